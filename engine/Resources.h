@@ -1,0 +1,40 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// Shipped resources addressed by path without extension, e.g. "Configs/HouseConfig" or
+// "PanelPrefabs/PopPanel", under the resources folder. A missing resource is "none", never
+// fatal. Paths come from data files, so anything that could leave the folder is refused.
+class Resources {
+ public:
+  static void SetRoot(std::filesystem::path root);
+  static const std::filesystem::path& Root();
+
+  // Text resources: tries the path as given, then .txt, .csv, .json, .tsv.
+  static std::optional<std::string> LoadText(std::string_view path);
+  // Binary resources: tries the path as given, then .bytes, .kiva, .txt.
+  static std::optional<std::vector<std::uint8_t>> LoadBytes(std::string_view path);
+  // The file behind a resource path for the given extensions (first hit), or none.
+  static std::optional<std::filesystem::path> Find(std::string_view path,
+                                                   const std::vector<std::string>& extensions);
+  static bool Exists(std::string_view path, const std::vector<std::string>& extensions);
+  // True for a relative path of plain segments (no "..", no root, no backslash, no NUL).
+  static bool IsSafePath(std::string_view path);
+
+  // Drops every cache of loaded resources (done when the root changes). Loaders that cache
+  // register a clear function once.
+  static void ClearCaches();
+  static void AddCacheClearer(void (*clear)());
+};
+
+// Reads a whole file; none when it cannot be read.
+std::optional<std::string> ReadFileText(const std::filesystem::path& file);
+std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::path& file);
+
+}  // namespace engine
