@@ -1,0 +1,210 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/Math.h"
+#include "engine/Routine.h"
+
+namespace engine {
+
+class GameObject;
+using ObjectId = std::uint64_t;
+
+// A component of a game object. The world calls the lifecycle operations: Awake once when the
+// object is first active, OnEnable/OnDisable as it is shown and hidden, Start before its first
+// update, then FixedUpdate, Update and LateUpdate every frame, OnDestroy when it goes.
+class Behaviour {
+ public:
+  virtual ~Behaviour() = default;
+
+  GameObject* gameObject() const { return go_; }
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool on);
+  bool isActiveAndEnabled() const;
+  bool awoken() const { return awoken_; }
+  bool started() const { return started_; }
+  bool destroyed() const { return destroyed_; }
+  // Marks Start as done (the world calls it once before the first update).
+  void markStarted() { started_ = true; }
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void FixedUpdate() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  // Settings of this component from a template, before Awake.
+  virtual void Configure(const nlohmann::json& settings);
+
+  // Routines owned by this behaviour: stopped when its object is destroyed or deactivated.
+  RoutineId StartRoutine(Routine routine);
+  void StopRoutine(RoutineId id);
+  void StopAllRoutines();
+  // A call after `seconds` of game time, dropped with its owner.
+  void Invoke(std::function<void()> call, float seconds);
+  void CancelInvokes();
+
+  template <class T>
+  T* GetComponent() const;
+
+ private:
+  friend class GameObject;
+  friend class World;
+  GameObject* go_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool enabledCalled_ = false;
+  bool destroyed_ = false;
+};
+
+// An object of a scene: a name, an active flag, a parent and children, a position and
+// components. Objects are created and destroyed through the world; a destroyed object goes at
+// the end of the frame.
+class GameObject {
+ public:
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+  ~GameObject();
+
+  // Creates an object in the current scene (under `parent` when given).
+  static GameObject* Create(std::string name, GameObject* parent = nullptr);
+
+  ObjectId id() const { return id_; }
+  std::string name;
+  int layer = 0;
+
+  // Hierarchy.
+  GameObject* parent() const { return parent_; }
+  const std::vector<GameObject*>& children() const { return children_; }
+  void SetParent(GameObject* parent, bool worldPositionStays = false);
+  int SiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsLastSibling();
+  GameObject* Root();
+  // A descendant by name (depth first, inactive ones included), or by a relative path "a/b".
+  GameObject* Find(std::string_view nameOrPath) const;
+  // The path from the root object, names joined by '/'.
+  std::string Path() const;
+
+  // Activity.
+  bool activeSelf() const { return active_; }
+  bool activeInHierarchy() const;
+  void SetActive(bool on);
+  bool destroyed() const { return destroyed_; }
+
+  // Transform: position relative to the parent; scale multiplies children's offsets.
+  Vec3 localPosition;
+  Vec3 localScale{1, 1, 1};
+  float rotation = 0;  // degrees around the view axis
+  bool mirror = false; // drawn mirrored left to right
+  Vec3 position() const;
+  void SetPosition(Vec3 world);
+  Vec3 lossyScale() const;
+
+  // Components.
+  template <class T, class... Args>
+  T* AddComponent(Args&&... args) {
+    auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    T* raw = c.get();
+    attach(std::move(c));
+    return raw;
+  }
+  // Adds an already-made component (templates use it).
+  Behaviour* AddComponent(std::unique_ptr<Behaviour> c, const nlohmann::json* settings);
+  template <class T>
+  T* GetComponent() const {
+    for (const auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
+    return nullptr;
+  }
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const {
+    if (!includeInactive && !activeInHierarchy()) return nullptr;
+    if (auto* t = GetComponent<T>()) return t;
+    for (GameObject* ch : children_)
+      if (auto* t = ch->GetComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    std::vector<T*> out;
+    collect<T>(out, includeInactive);
+    return out;
+  }
+  template <class T>
+  T* GetComponentInParent() const {
+    for (const GameObject* o = this; o; o = o->parent_)
+      if (auto* t = o->GetComponent<T>()) return t;
+    return nullptr;
+  }
+  // A component of the descendant named `name` (see Find).
+  template <class T>
+  T* FindComponent(std::string_view name) const {
+    GameObject* o = Find(name);
+    return o ? o->GetComponent<T>() : nullptr;
+  }
+  const std::vector<std::unique_ptr<Behaviour>>& components() const { return components_; }
+
+  bool dontDestroyOnLoad() const { return dontDestroyOnLoad_; }
+  // The template node this object was made from (for clones), when any.
+  const nlohmann::json* sourceNode() const { return sourceNode_; }
+  const std::shared_ptr<const nlohmann::json>& sourceTree() const { return sourceTree_; }
+  void SetSource(std::shared_ptr<const nlohmann::json> tree, const nlohmann::json* node) {
+    sourceTree_ = std::move(tree);
+    sourceNode_ = node;
+  }
+
+ private:
+  friend class World;
+  friend class Behaviour;
+  explicit GameObject(std::string n) : name(std::move(n)) {}
+  void attach(std::unique_ptr<Behaviour> c, const nlohmann::json* settings = nullptr);
+  template <class T>
+  void collect(std::vector<T*>& out, bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy()) return;
+    for (const auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
+    for (GameObject* ch : children_) ch->collect<T>(out, includeInactive);
+  }
+
+  ObjectId id_ = 0;
+  GameObject* parent_ = nullptr;
+  std::vector<GameObject*> children_;
+  std::vector<std::unique_ptr<Behaviour>> components_;
+  bool active_ = true;
+  bool destroyed_ = false;
+  bool dontDestroyOnLoad_ = false;
+  std::string scene_;
+  std::shared_ptr<const nlohmann::json> sourceTree_;
+  const nlohmann::json* sourceNode_ = nullptr;
+};
+
+template <class T>
+T* Behaviour::GetComponent() const {
+  return go_ ? go_->GetComponent<T>() : nullptr;
+}
+
+// A weak reference to an object: resolves to null once the object is gone.
+class ObjectRef {
+ public:
+  ObjectRef() = default;
+  ObjectRef(const GameObject* o) : id_(o ? o->id() : 0) {}  // NOLINT: implicit on purpose
+  GameObject* get() const;
+  explicit operator bool() const { return get() != nullptr; }
+  GameObject* operator->() const { return get(); }
+  ObjectId id() const { return id_; }
+
+ private:
+  ObjectId id_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,481 @@
+#include "engine/World.h"
+
+#include <algorithm>
+#include <exception>
+#include <map>
+#include <unordered_map>
+
+#include "engine/DevLog.h"
+#include "engine/Time.h"
+
+namespace engine {
+namespace {
+
+struct RoutineEntry {
+  RoutineId id = 0;
+  Behaviour* owner = nullptr;
+  Routine::Handle handle;
+  bool cancelled = false;
+  bool running = false;
+};
+
+struct Timer {
+  double at = 0;
+  std::function<void()> call;
+  Behaviour* owner = nullptr;
+  bool cancelled = false;
+};
+
+struct DelayedDestroy {
+  double at = 0;
+  ObjectId id = 0;
+};
+
+struct State {
+  std::unordered_map<ObjectId, std::unique_ptr<GameObject>> objects;
+  std::vector<GameObject*> roots;
+  std::vector<Behaviour*> behaviours;
+  std::vector<Behaviour*> pendingStart;
+  std::vector<Behaviour*> pendingAwake;
+  int awakeSuspended = 0;
+  std::vector<std::unique_ptr<RoutineEntry>> routines;
+  std::vector<Timer> timers;
+  std::vector<DelayedDestroy> delayedDestroys;
+  std::vector<ObjectId> destroyQueue;
+  std::map<std::string, std::function<void()>> scenes;
+  std::string activeScene;
+  std::shared_ptr<AsyncOperation> load;
+  std::function<void()> renderHook;
+  std::function<void()> inputHook;
+  ObjectId nextObjectId = 1;
+  RoutineId nextRoutineId = 1;
+  double clock = 0;
+  double realClock = 0;
+  double fixedAccumulator = 0;
+  bool inFrame = false;
+};
+
+State& S() {
+  static State s;
+  return s;
+}
+
+void logRoutineError(const std::exception_ptr& err) {
+  try {
+    std::rethrow_exception(err);
+  } catch (const std::exception& e) {
+    DevLog::Error(std::string("routine ended by an error: ") + e.what());
+  } catch (...) {
+    DevLog::Error("routine ended by an unknown error");
+  }
+}
+
+template <class F>
+void forEachBehaviour(F&& f) {
+  State& s = S();
+  const size_t n = s.behaviours.size();
+  for (size_t i = 0; i < n; ++i) {
+    Behaviour* b = s.behaviours[i];
+    if (b && b->enabled() && b->isActiveAndEnabled()) f(b);
+  }
+}
+
+void collectSubtree(GameObject* o, std::vector<GameObject*>& out) {
+  out.push_back(o);
+  for (GameObject* ch : o->children()) collectSubtree(ch, out);
+}
+
+}  // namespace
+
+std::vector<GameObject*>& World::rootsRef() { return S().roots; }
+
+void World::registerObject(std::unique_ptr<GameObject> obj) {
+  State& s = S();
+  obj->id_ = s.nextObjectId++;
+  obj->scene_ = s.activeScene;
+  s.roots.push_back(obj.get());
+  s.objects.emplace(obj->id_, std::move(obj));
+}
+
+void World::registerBehaviour(Behaviour* b) {
+  State& s = S();
+  s.behaviours.push_back(b);
+  s.pendingStart.push_back(b);
+  if (s.awakeSuspended > 0) {
+    s.pendingAwake.push_back(b);
+  } else if (b->go_->activeInHierarchy()) {
+    wake(b);
+  }
+}
+
+void World::SuspendAwake() { ++S().awakeSuspended; }
+
+void World::ResumeAwake() {
+  State& s = S();
+  if (s.awakeSuspended == 0 || --s.awakeSuspended > 0) return;
+  std::vector<Behaviour*> batch;
+  batch.swap(s.pendingAwake);
+  for (Behaviour* b : batch)
+    if (!b->destroyed_ && b->go_->activeInHierarchy()) wake(b);
+}
+
+void World::wake(Behaviour* b) {
+  if (b->destroyed_) return;
+  if (!b->awoken_) {
+    b->awoken_ = true;
+    b->Awake();
+  }
+  if (b->enabled_ && !b->enabledCalled_ && !b->destroyed_ && b->go_->activeInHierarchy()) {
+    b->enabledCalled_ = true;
+    b->OnEnable();
+  }
+}
+
+void World::activate(GameObject* obj, bool on) {
+  // Visit the part of the subtree whose effective activity follows `obj`.
+  std::vector<GameObject*> affected;
+  std::vector<GameObject*> stack{obj};
+  while (!stack.empty()) {
+    GameObject* o = stack.back();
+    stack.pop_back();
+    if (o != obj && !o->active_) continue;
+    affected.push_back(o);
+    for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
+  }
+  for (GameObject* o : affected) {
+    std::vector<Behaviour*> comps;
+    for (const auto& c : o->components_) comps.push_back(c.get());
+    for (Behaviour* b : comps) {
+      if (b->destroyed_) continue;
+      if (on) {
+        if (S().awakeSuspended == 0) wake(b);
+      } else {
+        stopRoutines(b);
+        if (b->enabledCalled_) {
+          b->enabledCalled_ = false;
+          b->OnDisable();
+        }
+      }
+    }
+  }
+}
+
+RoutineId World::startRoutine(Behaviour* owner, Routine routine) {
+  State& s = S();
+  if (!routine.valid()) return 0;
+  if (!owner || !owner->isActiveAndEnabled()) {
+    DevLog::Error("a routine cannot start on an inactive object");
+    return 0;
+  }
+  auto entry = std::make_unique<RoutineEntry>();
+  entry->id = s.nextRoutineId++;
+  entry->owner = owner;
+  entry->handle = routine.release();
+  RoutineEntry* e = entry.get();
+  s.routines.push_back(std::move(entry));
+  e->running = true;
+  e->handle.resume();
+  e->running = false;
+  const RoutineId id = e->id;
+  if (e->handle.done()) {
+    if (auto err = e->handle.promise().error) logRoutineError(err);
+    e->cancelled = true;
+  }
+  if (e->cancelled) {
+    e->handle.destroy();
+    e->handle = {};
+    auto& list = s.routines;
+    list.erase(std::remove_if(list.begin(), list.end(), [&](auto& r) { return r.get() == e; }),
+               list.end());
+  }
+  return id;
+}
+
+void World::stopRoutine(RoutineId id) {
+  for (auto& r : S().routines)
+    if (r->id == id) r->cancelled = true;
+}
+
+void World::stopRoutines(Behaviour* owner) {
+  for (auto& r : S().routines)
+    if (r->owner == owner) r->cancelled = true;
+}
+
+void World::cancelTimers(Behaviour* owner) {
+  for (auto& t : S().timers)
+    if (t.owner == owner) t.cancelled = true;
+}
+
+void World::After(float seconds, std::function<void()> call, Behaviour* owner) {
+  S().timers.push_back({S().clock + seconds, std::move(call), owner, false});
+}
+
+void World::Destroy(GameObject* obj, float delay) {
+  if (!obj || obj->destroyed_) return;
+  if (delay > 0) {
+    S().delayedDestroys.push_back({S().clock + delay, obj->id_});
+  } else {
+    S().destroyQueue.push_back(obj->id_);
+  }
+}
+
+void World::DestroyImmediate(GameObject* obj) {
+  if (obj && !obj->destroyed_) destroyNow(obj);
+}
+
+void World::destroyNow(GameObject* obj) {
+  State& s = S();
+  std::vector<GameObject*> subtree;
+  collectSubtree(obj, subtree);
+  for (GameObject* o : subtree) o->destroyed_ = true;
+  for (GameObject* o : subtree) {
+    for (const auto& c : o->components_) {
+      Behaviour* b = c.get();
+      if (b->destroyed_) continue;
+      stopRoutines(b);
+      cancelTimers(b);
+      if (b->enabledCalled_) {
+        b->enabledCalled_ = false;
+        b->OnDisable();
+      }
+      if (b->awoken_) b->OnDestroy();
+      b->destroyed_ = true;
+    }
+  }
+  // Forget the behaviours, then free the objects children first.
+  for (GameObject* o : subtree)
+    for (const auto& c : o->components_) {
+      std::replace(s.behaviours.begin(), s.behaviours.end(), c.get(), static_cast<Behaviour*>(nullptr));
+      std::erase(s.pendingStart, c.get());
+      std::erase(s.pendingAwake, c.get());
+    }
+  // Routines of these behaviours that are not running can go now.
+  for (auto& r : s.routines)
+    if (r->cancelled && !r->running && r->handle) {
+      r->handle.destroy();
+      r->handle = {};
+    }
+  std::erase_if(s.routines, [](auto& r) { return !r->handle; });
+  auto& list = obj->parent_ ? obj->parent_->children_ : s.roots;
+  std::erase(list, obj);
+  obj->parent_ = nullptr;
+  for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) s.objects.erase((*it)->id_);
+}
+
+void World::DontDestroyOnLoad(GameObject* obj) {
+  if (obj) obj->Root()->dontDestroyOnLoad_ = true;
+}
+
+GameObject* World::FindById(ObjectId id) {
+  auto it = S().objects.find(id);
+  if (it == S().objects.end() || it->second->destroyed_) return nullptr;
+  return it->second.get();
+}
+
+GameObject* World::Find(std::string_view nameOrPath) {
+  const size_t slash = nameOrPath.find('/');
+  std::string_view rootName = nameOrPath.substr(0, slash);
+  for (GameObject* r : S().roots) {
+    if (r->destroyed_ || r->name != rootName) continue;
+    if (slash == std::string_view::npos) return r;
+    if (GameObject* hit = r->Find(nameOrPath.substr(slash + 1))) return hit;
+  }
+  return nullptr;
+}
+
+std::vector<GameObject*> World::Roots() { return S().roots; }
+
+void World::RegisterScene(std::string name, std::function<void()> bootstrap) {
+  S().scenes[std::move(name)] = std::move(bootstrap);
+}
+
+bool World::HasScene(const std::string& name) { return S().scenes.count(name) > 0; }
+
+const std::string& World::ActiveScene() { return S().activeScene; }
+
+std::shared_ptr<AsyncOperation> World::LoadSceneAsync(const std::string& name) {
+  auto op = std::make_shared<AsyncOperation>();
+  op->scene = name;
+  if (!HasScene(name)) {
+    DevLog::Error("no scene named " + name);
+    op->isDone = true;
+    return op;
+  }
+  S().load = op;
+  return op;
+}
+
+void World::LoadScene(const std::string& name) {
+  auto op = LoadSceneAsync(name);
+  op->progress = 0.9f;
+}
+
+namespace {
+
+void switchScene(const std::string& name) {
+  State& s = S();
+  std::vector<GameObject*> doomed;
+  for (GameObject* r : s.roots)
+    if (!r->dontDestroyOnLoad()) doomed.push_back(r);
+  for (GameObject* r : doomed) World::DestroyImmediate(r);
+  s.activeScene = name;
+  auto it = s.scenes.find(name);
+  if (it != s.scenes.end() && it->second) it->second();
+}
+
+void runSceneLoad() {
+  State& s = S();
+  if (!s.load) return;
+  auto op = s.load;
+  if (op->progress < 0.9f) {
+    op->progress = std::min(0.9f, op->progress + 0.45f);
+    return;
+  }
+  if (!op->allowSceneActivation) return;
+  s.load.reset();
+  switchScene(op->scene);
+  op->progress = 1;
+  op->isDone = true;
+  if (op->completed) op->completed();
+}
+
+void runStarts() {
+  State& s = S();
+  for (size_t i = 0; i < s.pendingStart.size();) {
+    Behaviour* b = s.pendingStart[i];
+    if (b->isActiveAndEnabled() && b->awoken()) {
+      s.pendingStart.erase(s.pendingStart.begin() + static_cast<long>(i));
+      if (!b->started()) {
+        b->markStarted();
+        b->Start();
+      }
+    } else {
+      ++i;
+    }
+  }
+}
+
+void runRoutines() {
+  State& s = S();
+  const size_t n = s.routines.size();
+  for (size_t i = 0; i < n && i < s.routines.size(); ++i) {
+    RoutineEntry* e = s.routines[i].get();
+    if (e->cancelled || !e->handle) continue;
+    e->running = true;
+    bool finished = Routine::Step(e->handle);
+    e->running = false;
+    if (finished) {
+      if (auto err = e->handle.promise().error) logRoutineError(err);
+      e->cancelled = true;
+    }
+  }
+  for (auto& r : s.routines)
+    if (r->cancelled && r->handle) {
+      r->handle.destroy();
+      r->handle = {};
+    }
+  std::erase_if(s.routines, [](auto& r) { return !r->handle; });
+}
+
+void runTimers() {
+  State& s = S();
+  std::vector<Timer> due;
+  for (auto it = s.timers.begin(); it != s.timers.end();) {
+    if (it->cancelled) {
+      it = s.timers.erase(it);
+    } else if (it->at <= s.clock + 1e-9) {
+      due.push_back(std::move(*it));
+      it = s.timers.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (Timer& t : due) {
+    if (t.cancelled) continue;
+    if (t.owner && t.owner->destroyed()) continue;
+    t.call();
+  }
+  for (auto it = s.delayedDestroys.begin(); it != s.delayedDestroys.end();) {
+    if (it->at <= s.clock + 1e-9) {
+      s.destroyQueue.push_back(it->id);
+      it = s.delayedDestroys.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void runDestroys() {
+  State& s = S();
+  while (!s.destroyQueue.empty()) {
+    std::vector<ObjectId> batch;
+    batch.swap(s.destroyQueue);
+    for (ObjectId id : batch)
+      if (GameObject* o = World::FindById(id)) World::DestroyImmediate(o);
+  }
+  std::erase(s.behaviours, nullptr);
+}
+
+}  // namespace
+
+void World::Frame(float dt) {
+  State& s = S();
+  s.inFrame = true;
+  Time::unscaledDeltaTime = dt;
+  Time::deltaTime = dt * Time::timeScale;
+  s.clock += Time::deltaTime;
+  s.realClock += dt;
+  Time::time = static_cast<float>(s.clock);
+  Time::unscaledTime = static_cast<float>(s.realClock);
+  ++Time::frameCount;
+
+  if (s.inputHook) s.inputHook();
+  runSceneLoad();
+  runStarts();
+  s.fixedAccumulator += Time::deltaTime;
+  while (s.fixedAccumulator >= Time::fixedDeltaTime - 1e-6) {
+    s.fixedAccumulator -= Time::fixedDeltaTime;
+    forEachBehaviour([](Behaviour* b) { if (b->started()) b->FixedUpdate(); });
+  }
+  runStarts();
+  forEachBehaviour([](Behaviour* b) { if (b->started()) b->Update(); });
+  runRoutines();
+  runTimers();
+  forEachBehaviour([](Behaviour* b) { if (b->started()) b->LateUpdate(); });
+  runDestroys();
+  s.inFrame = false;
+  if (s.renderHook) s.renderHook();
+}
+
+void World::Reset() {
+  State& s = S();
+  while (!s.roots.empty()) DestroyImmediate(s.roots.back());
+  for (auto& r : s.routines)
+    if (r->handle) r->handle.destroy();
+  s.routines.clear();
+  s.timers.clear();
+  s.delayedDestroys.clear();
+  s.destroyQueue.clear();
+  s.behaviours.clear();
+  s.pendingStart.clear();
+  s.pendingAwake.clear();
+  s.awakeSuspended = 0;
+  s.scenes.clear();
+  s.activeScene.clear();
+  s.load.reset();
+  s.renderHook = nullptr;
+  s.inputHook = nullptr;
+  s.clock = s.realClock = s.fixedAccumulator = 0;
+  Time::deltaTime = Time::unscaledDeltaTime = Time::time = Time::unscaledTime = 0;
+  Time::timeScale = 1;
+  Time::frameCount = 0;
+}
+
+void World::SetRenderHook(std::function<void()> hook) { S().renderHook = std::move(hook); }
+void World::SetInputHook(std::function<void()> hook) { S().inputHook = std::move(hook); }
+double World::Clock() { return S().clock; }
+double World::RealClock() { return S().realClock; }
+std::size_t World::ObjectCount() { return S().objects.size(); }
+std::size_t World::RoutineCount() { return S().routines.size(); }
+
+}  // namespace engine
