@@ -1,0 +1,89 @@
+#include "engine/Host.h"
+
+#include <system_error>
+
+#include "engine/EngineSetup.h"
+#include "engine/Input.h"
+#include "engine/Paths.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+
+namespace engine {
+namespace {
+
+struct HostState {
+  HostOptions options;
+  Backend* backend = nullptr;
+  bool quit = false;
+  bool registered = false;
+  DrawList frame;
+};
+
+HostState& H() {
+  static HostState h;
+  return h;
+}
+
+}  // namespace
+
+void Host::Init(const HostOptions& options) {
+  HostState& h = H();
+  h.options = options;
+  h.quit = false;
+  if (!options.resources.empty()) Resources::SetRoot(options.resources);
+  if (!options.dataDir.empty()) Paths::SetPersistentDataPath(options.dataDir);
+  std::error_code ec;
+  std::filesystem::create_directories(Paths::PersistentDataPath(), ec);
+  if (options.seed) {
+    Random::Seed(*options.seed);
+  } else {
+    Random::SeedFromClock();
+  }
+  if (!h.registered) {
+    h.registered = true;
+    RegisterUiComponents();
+    RegisterWorldComponents();
+  }
+  World::SetInputHook([] {
+    Input::BeginFrame(Time::unscaledDeltaTime);
+    ProcessUiInput();
+  });
+}
+
+void Host::SetBackend(Backend* backend) { H().backend = backend; }
+Backend* Host::backend() { return H().backend; }
+const HostOptions& Host::options() { return H().options; }
+
+void Host::CollectDraw(DrawList& out) {
+  out.Clear();
+  CollectWorldDraw(out);
+  CollectUiDraw(out);
+}
+
+bool Host::Step() {
+  HostState& h = H();
+  if (h.quit) return false;
+  Backend* b = h.backend;
+  if (b && !b->PumpEvents()) {
+    h.quit = true;
+    return false;
+  }
+  World::Frame(b ? b->NextFrameSeconds() : 1.0f / 60.0f);
+  if (b) {
+    CollectDraw(h.frame);
+    b->Present(h.frame);
+  }
+  return !h.quit;
+}
+
+void Host::Run() {
+  while (Step()) {
+  }
+}
+
+void Host::Quit() { H().quit = true; }
+bool Host::quitting() { return H().quit; }
+
+}  // namespace engine

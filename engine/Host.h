@@ -1,0 +1,71 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+// What a backend does for the host: deliver input, show frames, keep time.
+class Backend {
+ public:
+  virtual ~Backend() = default;
+  // Feeds pending window events into Input; false when the player closed the window.
+  virtual bool PumpEvents() = 0;
+  // Draws one frame.
+  virtual void Present(const DrawList& frame) = 0;
+  // Seconds the next frame covers (fixed 1/60 in headless; measured in a window).
+  virtual float NextFrameSeconds() = 0;
+  // Writes a PNG of the last frame; false with a reason when the backend cannot.
+  virtual bool Screenshot(const std::filesystem::path& file, std::string& error) = 0;
+  virtual bool headless() const = 0;
+};
+
+// A backend with no window: deterministic 1/60 s frames; collects the draw list but shows
+// nothing.
+class HeadlessBackend : public Backend {
+ public:
+  bool PumpEvents() override { return true; }
+  void Present(const DrawList& frame) override { last_ = frame; }
+  float NextFrameSeconds() override { return 1.0f / 60.0f; }
+  bool Screenshot(const std::filesystem::path&, std::string& error) override {
+    error = "screenshot needs the window backend; this run is headless";
+    return false;
+  }
+  bool headless() const override { return true; }
+  const DrawList& lastFrame() const { return last_; }
+
+ private:
+  DrawList last_;
+};
+
+// Start-up settings of the engine.
+struct HostOptions {
+  std::filesystem::path resources;
+  std::filesystem::path dataDir;
+  std::optional<std::uint64_t> seed;
+  std::string platform;
+};
+
+// Wires the engine together: registers the built-in components, routes input through the UI
+// each frame, and runs frames on a backend.
+class Host {
+ public:
+  static void Init(const HostOptions& options);
+  static void SetBackend(Backend* backend);
+  static Backend* backend();
+  // One frame: events, the world's frame, drawing. False once the window was closed.
+  static bool Step();
+  // Frames until quit (or the window closes).
+  static void Run();
+  static void Quit();
+  static bool quitting();
+  // Collects what the current frame shows.
+  static void CollectDraw(DrawList& out);
+  static const HostOptions& options();
+};
+
+}  // namespace engine
