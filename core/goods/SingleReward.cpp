@@ -1,0 +1,108 @@
+#include "core/goods/SingleReward.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <unordered_map>
+
+#include "core/goods/GoodsData.h"
+#include "engine/DevLog.h"
+
+namespace {
+
+// Counts add up as the game's 32-bit integers do, wrapping instead of overflowing.
+int WrapAdd(int a, int b) {
+  return static_cast<int>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+}
+
+// Float to int truncation toward zero; NaN gives 0 and the infinities clamp.
+int TruncateToInt(float value) {
+  if (std::isnan(value)) return 0;
+  if (value >= 2147483648.0f) return std::numeric_limits<int>::max();
+  if (value <= -2147483648.0f) return std::numeric_limits<int>::min();
+  return static_cast<int>(value);
+}
+
+// Totals by id in order of first appearance.
+class MergeById {
+ public:
+  void Add(const std::string& id, int count) {
+    auto [it, isNew] = index_.emplace(id, totals_.size());
+    if (isNew) {
+      totals_.emplace_back(id, count, 0);
+    } else {
+      SingleReward& total = totals_[it->second];
+      total.count = WrapAdd(total.count, count);
+    }
+  }
+  std::vector<SingleReward> Take() { return std::move(totals_); }
+
+ private:
+  std::vector<SingleReward> totals_;
+  std::unordered_map<std::string, size_t> index_;
+};
+
+}  // namespace
+
+std::string SingleReward::ToString() const { return "[" + id + ":" + std::to_string(count) + "]"; }
+
+int SingleReward::Time(const std::vector<SingleReward>& res) {
+  for (const SingleReward& r : res) {
+    if (r.id == "time") return r.count;
+  }
+  engine::DevLog::Error("尝试查找时间，列表中没有!!!!!");
+  return 0;
+}
+
+std::vector<SingleReward> SingleReward::TimeList(const std::vector<SingleReward>& sr, float timer) {
+  std::vector<SingleReward> scaled;
+  scaled.reserve(sr.size());
+  for (const SingleReward& r : sr) {
+    float product = static_cast<float>(r.count) * timer;
+    scaled.emplace_back(r.id, TruncateToInt(product), r.specialMono);
+  }
+  return scaled;
+}
+
+std::vector<SingleReward> SingleReward::Plus(const std::vector<SingleReward>& a,
+                                             const std::vector<std::shared_ptr<GoodsData>>& b) {
+  MergeById merged;
+  for (const SingleReward& r : a) merged.Add(r.id, r.count);
+  for (const auto& g : b) {
+    if (g) merged.Add(g->GoodsId, g->Count);
+  }
+  return merged.Take();
+}
+
+std::vector<SingleReward> SingleReward::Plus(const std::vector<SingleReward>& a,
+                                             const std::vector<SingleReward>& b) {
+  MergeById merged;
+  for (const SingleReward& r : a) merged.Add(r.id, r.count);
+  for (const SingleReward& r : b) merged.Add(r.id, r.count);
+  return merged.Take();
+}
+
+std::vector<SingleReward> SingleReward::Minus(const std::vector<SingleReward>& a,
+                                              const std::vector<SingleReward>& b) {
+  std::vector<SingleReward> result;
+  result.reserve(a.size());
+  for (const SingleReward& r : a) {
+    SingleReward entry = r;
+    for (const SingleReward& s : b) {
+      if (s.id != r.id) continue;
+      int rest = static_cast<int>(static_cast<std::int64_t>(r.count) - s.count);
+      entry.count = rest < 0 ? 0 : rest;
+      break;
+    }
+    result.push_back(std::move(entry));
+  }
+  return result;
+}
+
+std::string SingleReward::GetString(const std::vector<SingleReward>& lst) {
+  std::string text;
+  for (const SingleReward& r : lst) {
+    text += "[" + GoodsData(r.id, r.count).Name() + ":" + std::to_string(r.count) + "]";
+  }
+  return text;
+}

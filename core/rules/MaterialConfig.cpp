@@ -1,0 +1,14 @@
+#include "core/rules/MaterialConfig.h"
+
+#include "core/rules/CellReader.h"
+#include "core/rules/ConfigReader.h"
+
+namespace KivaConfigReader {
+
+void MaterialConfig::Parse(std::string_view line) {
+  CellReader cells(line);
+  Id = cells.Int("Id");
+  GoodsId = cells.Text("GoodsId");
+}
+
+}  // namespace KivaConfigReader
