@@ -23,7 +23,10 @@ std::optional<E> ValueOf(std::string_view text, const std::pair<E, const char*> 
     if (text == name) return member;
   }
   std::string_view digits = text;
-  if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
+  if (!digits.empty() && digits.front() == '+') {
+    digits.remove_prefix(1);
+    if (!digits.empty() && digits.front() == '-') return std::nullopt;
+  }
   if (digits.empty() || digits.front() == '+') return std::nullopt;
   int number = 0;
   auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), number);

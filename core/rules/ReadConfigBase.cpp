@@ -72,7 +72,10 @@ ConfigFormatError::ConfigFormatError(int cellIndex, std::string column, std::str
 
 int ReadConfigBase::ParseInt(std::string_view cell) {
   std::string_view s = Trim(cell);
-  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+  if (!s.empty() && s.front() == '+') {
+    s.remove_prefix(1);
+    if (!s.empty() && s.front() == '-') Fail("not an integer");
+  }
   if (s.empty() || s.front() == '+') Fail("not an integer");
   int value = 0;
   auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
@@ -84,7 +87,10 @@ int ReadConfigBase::ParseInt(std::string_view cell) {
 float ReadConfigBase::ParseFloat(std::string_view cell) {
   std::string_view s = Trim(cell);
   if (s == "N") return std::numeric_limits<float>::quiet_NaN();
-  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+  if (!s.empty() && s.front() == '+') {
+    s.remove_prefix(1);
+    if (!s.empty() && s.front() == '-') Fail("not a number");
+  }
   // Plain decimal notation only: from_chars would also take "inf" and "nan".
   if (s.empty() || s.find_first_not_of("0123456789.-eE+") != std::string_view::npos)
     Fail("not a number");
