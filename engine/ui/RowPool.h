@@ -1,0 +1,34 @@
+#pragma once
+#include <vector>
+
+#include "engine/Object.h"
+
+namespace engine {
+
+// The rows of a list, made from a row template under a container and never destroyed while the
+// list lives: Get shows the first hidden row in pool order, and only when every row is in use
+// makes a new one. HideAll hides every row for the next fill.
+class RowPool {
+ public:
+  RowPool() = default;
+  RowPool(GameObject* rowTemplate, GameObject* container) { SetTemplate(rowTemplate, container); }
+  void SetTemplate(GameObject* rowTemplate, GameObject* container);
+
+  // A row template kept inside the list itself is hidden before the first row is made.
+  bool hideTemplate = false;
+
+  GameObject* Get();
+  void HideAll();
+  // Destroys every row (at the end of the frame) and empties the pool.
+  void DestroyAll();
+  // The rows in pool order (rows destroyed by others are dropped).
+  std::vector<GameObject*> rows();
+  int shownCount();
+
+ private:
+  void prune();
+  ObjectRef template_, container_;
+  std::vector<ObjectRef> rows_;
+};
+
+}  // namespace engine
