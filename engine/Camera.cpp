@@ -64,6 +64,30 @@ Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
           cam.z + screen.z};
 }
 
+Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
+  const Vec3 s = WorldToScreenPoint(world);
+  const Rect r = pixelRect();
+  return {r.w > 0 ? (s.x - r.x) / r.w : 0, r.h > 0 ? (s.y - r.y) / r.h : 0, s.z};
+}
+
+Vec3 Camera::ViewportToWorldPoint(Vec3 v) const {
+  const Rect r = pixelRect();
+  return ScreenToWorldPoint({r.x + v.x * r.w, r.y + v.y * r.h, v.z});
+}
+
+Rect Camera::WorldRect() const {
+  const Vec3 lo = ViewportToWorldPoint({0, 0, 0});
+  const Vec3 hi = ViewportToWorldPoint({1, 1, 0});
+  return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+Camera* Camera::AtScreenPoint(Vec2 screen) {
+  const std::vector<Camera*> cams = all();
+  for (auto it = cams.rbegin(); it != cams.rend(); ++it)
+    if ((*it)->isActiveAndEnabled() && (*it)->ContainsScreenPoint(screen)) return *it;
+  return nullptr;
+}
+
 void Camera::Configure(const nlohmann::json& s) {
   orthographicSize = s.value("orthographicSize", orthographicSize);
   depth = s.value("depth", depth);
@@ -74,6 +98,7 @@ void Camera::Configure(const nlohmann::json& s) {
                 (*it)[3].get<float>()};
   if (auto it = s.find("background"); it != s.end() && it->is_string())
     background = Color::FromHex(it->get<std::string>());
+  clearBackground = s.value("clearBackground", clearBackground);
 }
 
 }  // namespace engine

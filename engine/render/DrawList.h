@@ -26,7 +26,7 @@ struct DrawSprite {
   Rect rect;                   // destination
   Color tint;
   bool mirror = false;
-  float rotation = 0;          // degrees, about the rect's centre
+  float rotation = 0;          // degrees counter-clockwise (y up), about the rect's centre, after the mirror
   FillMethod fill = FillMethod::None;
   float fillAmount = 1;        // 0..1 of the fill
   int fillOrigin = 0;          // horizontal: 0 left, 1 right; radial: 0 bottom, 1 right, 2 top, 3 left
@@ -35,6 +35,8 @@ struct DrawSprite {
   std::string label;           // placeholder text
   Color placeholderColor{0.6f, 0.6f, 0.6f, 1};
   int footprint = 1;           // tiles per side of a Block placeholder
+  bool missing = false;        // the picture is absent: draw the placeholder (empty sprite and
+                               // not missing: a plain tinted quad)
 };
 
 enum class HAlign { Left, Center, Right };
