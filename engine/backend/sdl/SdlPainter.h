@@ -1,0 +1,84 @@
+#pragma once
+// Draws a frame's draw list with an SDL renderer. Used by the window backend and, on a
+// software renderer over a plain surface, by tests. Uses SDL types; include only from backend
+// code.
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/backend/sdl/Letterbox.h"
+#include "engine/backend/sdl/SdlText.h"
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+struct PainterOptions {
+  std::string fontFile;          // empty: search (see FindCjkFont)
+  size_t maxCachedTexts = 1024;  // rendered text blocks kept
+  size_t maxCachedTextBytes = 64u << 20;
+};
+
+class SdlPainter {
+ public:
+  // The renderer must outlive the painter. Initialises SDL_image and SDL_ttf (counted).
+  SdlPainter(SDL_Renderer* renderer, const PainterOptions& options = {});
+  ~SdlPainter();
+  SdlPainter(const SdlPainter&) = delete;
+  SdlPainter& operator=(const SdlPainter&) = delete;
+
+  // Draws the commands in order into the letterbox's content area (nothing lands outside it).
+  void Draw(const DrawList& list, const Letterbox& box);
+
+  // The font used for text, or empty when no font with Chinese glyphs was found.
+  const FontChoice& font() const { return fonts_->choice(); }
+  // What the font search refused, for the log.
+  const std::string& fontSearchNotes() const { return fontNotes_; }
+  const TextCache& texts() const { return *texts_; }
+  // The picture of a resource path, loaded once; null when it is missing or unreadable.
+  SDL_Texture* Picture(const std::string& path);
+  // Forgets every texture (after the renderer lost them, or resources moved).
+  void DropTextures();
+
+ private:
+  struct Vertex2 {
+    Vec2 pos;  // pixels
+    Vec2 uv;
+  };
+  void sprite(const DrawSprite& s);
+  void placeholder(const DrawSprite& s);
+  void text(const DrawText& t);
+  void line(const DrawLine& l);
+  void rect(const DrawRect& r);
+  void pushClip(const Rect& r);
+  void popClip();
+
+  // Geometry in pixels, batched while the texture stays the same.
+  void fan(SDL_Texture* tex, const std::vector<Vertex2>& pts, SDL_Color c);
+  void quadPx(Vec2 a, Vec2 b, Vec2 c, Vec2 d, SDL_Color col);
+  void polygonLogical(const std::vector<Vec2>& pts, Color c);
+  void discLogical(Vec2 centre, float radius, Color c);
+  void label(const std::string& text, Rect r, float maxSize, Color color, bool outline);
+  void flush();
+  void applyClip();
+
+  SDL_Renderer* renderer_;
+  std::unique_ptr<FontSet> fonts_;
+  std::string fontNotes_;
+  std::unique_ptr<TextCache> texts_;
+  std::unordered_map<std::string, SDL_Texture*> pictures_;
+  int resourceGeneration_ = -1;
+
+  Letterbox box_;
+  std::vector<SDL_Rect> clips_;
+  SDL_Rect base_{};
+  SDL_Texture* batchTexture_ = nullptr;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+};
+
+SDL_Color ToSdlColor(Color c);
+
+}  // namespace engine
