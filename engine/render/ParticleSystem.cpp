@@ -83,18 +83,20 @@ void ParticleSystem::Emit(int count) {
 void ParticleSystem::Simulate(float dt) {
   for (Particle& p : particles_) {
     p.age += dt;
-    p.velocity.y -= gravity * dt;
+    // Exact for constant gravity, so the path does not depend on the frame length.
     p.position.x += p.velocity.x * dt;
-    p.position.y += p.velocity.y * dt;
+    p.position.y += p.velocity.y * dt - 0.5f * gravity * dt * dt;
+    p.velocity.y -= gravity * dt;
   }
   std::erase_if(particles_, [this](const Particle& p) { return p.age >= lifetime; });
   if (!emitting_) return;
   elapsed_ += dt;
-  const bool over = !loop && elapsed_ >= duration;
+  // The slack keeps 60 frames of 1/60 s one second long despite rounding.
+  const bool over = !loop && elapsed_ >= duration - 1e-4f;
   // Emission covers the part of the frame that lies within the duration.
   const float covered = over ? std::max(0.0f, dt - (elapsed_ - duration)) : dt;
   owed_ += rate * covered;
-  const int n = static_cast<int>(owed_);
+  const int n = static_cast<int>(owed_ + 1e-4f);
   owed_ -= static_cast<float>(n);
   Emit(n);
   if (over) emitting_ = false;
