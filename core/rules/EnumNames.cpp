@@ -15,8 +15,8 @@ std::string NameOf(E value, const std::pair<E, const char*> (&names)[N]) {
   return std::to_string(static_cast<int>(value));
 }
 
-// A member name exactly as declared, or any decimal number (an undeclared number is kept as
-// it is, as the original enum parser did).
+// A member name exactly as declared, or any decimal number; a number that names no member is
+// kept as it is, so tables may carry kinds that no code knows yet.
 template <class E, size_t N>
 std::optional<E> ValueOf(std::string_view text, const std::pair<E, const char*> (&names)[N]) {
   for (const auto& [member, name] : names) {
