@@ -129,9 +129,8 @@ void wheel() {
 GameObject* EventSystem::Raycast(Vec2 p) {
   GameObject* hit = nullptr;
   WalkUi([&](const UiNode& n) {
-    if (!n.blocksRaycasts || !HasRaycastTarget(*n.object)) return;
-    const Rect r = Intersect(n.rect, n.clip);
-    if (r.w >= 0 && r.h >= 0 && r.Contains(p)) hit = n.object;  // later ones lie on top
+    if (!n.blocksRaycasts || !n.Visible() || !HasRaycastTarget(*n.object)) return;
+    if (Intersect(n.rect, n.clip).Contains(p)) hit = n.object;  // later ones lie on top
   });
   return hit;
 }

@@ -110,6 +110,9 @@ void RectTransform::Configure(const nlohmann::json& s) {
     anchorMax = {1, 1};
   }
   pivot = uijson::ReadVec2(s, "pivot", {(anchorMin.x + anchorMax.x) / 2, (anchorMin.y + anchorMax.y) / 2});
+  // Without a size, a stretched axis matches the parent.
+  if (anchorMin.x != anchorMax.x) sizeDelta.x = 0;
+  if (anchorMin.y != anchorMax.y) sizeDelta.y = 0;
   sizeDelta = uijson::ReadVec2(s, "size", sizeDelta);
   offset = uijson::ReadVec2(s, "pos", offset);
   float l = 0, r = 0, t = 0, b = 0;

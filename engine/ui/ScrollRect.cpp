@@ -114,7 +114,7 @@ void ScrollRect::OnBeginDrag(const PointerEventData& e) {
   if (!content || !content->GetComponent<RectTransform>()) return;
   dragging_ = true;
   velocity_ = {};
-  pointerStart_ = e.position;
+  pointerStart_ = e.pressPosition;  // the content moves with the finger from where it touched
   contentStart_ = content->GetComponent<RectTransform>()->anchoredPosition();
   onBeginDrag.Invoke();
 }

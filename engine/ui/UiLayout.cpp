@@ -41,14 +41,15 @@ std::optional<UiSpace> CanvasSpace(const Canvas& canvas) {
     size = rt->sizeDelta;
     pivot = rt->pivot;
   }
-  // The camera maps the world to the screen by a scale and an offset; read both off two points.
+  // The camera maps the world to the screen by a scale and an offset; read both off two points
+  // a world unit apart.
   const Vec3 pos = go->position();
   const Vec3 scale = go->lossyScale();
   const Vec3 o = cam->WorldToScreenPoint(pos);
-  const Vec3 e = cam->WorldToScreenPoint({pos.x + scale.x, pos.y + scale.y, pos.z});
+  const Vec3 e = cam->WorldToScreenPoint({pos.x + 1, pos.y + 1, pos.z});
   UiSpace s;
   s.local = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
-  s.toScreen = {e.x - o.x, e.y - o.y, o.x, o.y};
+  s.toScreen = {(e.x - o.x) * scale.x, (e.y - o.y) * scale.y, o.x, o.y};
   return s;
 }
 

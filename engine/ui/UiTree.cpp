@@ -41,6 +41,9 @@ void visit(const UiNode& node, const UiVisit& enter, const UiVisit& leave) {
 
 bool UiNode::Visible() const {
   const Rect r = Intersect(rect, clip);
+  // Touching the clip's edge is not showing; an empty rectangle (a holder of children) shows
+  // when it lies inside.
+  if (rect.w > 0 && rect.h > 0) return r.w > 0 && r.h > 0;
   return r.w >= 0 && r.h >= 0;
 }
 
