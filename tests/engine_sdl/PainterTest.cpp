@@ -242,6 +242,23 @@ TEST_F(Painting, MissingPicturesGetLabelledPlaceholdersOfTheirSize) {
   }
 }
 
+TEST_F(Painting, APictureMarkedMissingIsAPlaceholderAndNoPictureAPlainQuad) {
+  DrawSprite marked = Sprite("", {100, 100, 100, 100}, {1, 1, 1, 1});
+  marked.missing = true;
+  marked.placeholderColor = {0, 0, 1, 1};
+  marked.label = "兵营";
+  DrawSprite quad = Sprite("", {300, 100, 100, 100}, {0, 1, 0, 1});
+  // Marked missing wins even over a picture that exists.
+  DrawSprite present = Sprite("Art/white", {100, 300, 100, 100}, {1, 1, 1, 1});
+  present.missing = true;
+  present.placeholderColor = {1, 0, 0, 1};
+  Draw({marked, quad, present});
+  EXPECT_TRUE(Near(canvas->At(110, 110), 0, 0, 255, 6)) << Show(canvas->At(110, 110));
+  EXPECT_GT(canvas->Count({100, 100, 100, 100}, [](Rgba p) { return !Near(p, 0, 0, 255, 60); }), 30);
+  EXPECT_EQ(canvas->Count({300, 100, 100, 100}, [](Rgba p) { return !Near(p, 0, 255, 0, 2); }), 0);
+  EXPECT_TRUE(Near(canvas->At(150, 350), 255, 0, 0, 6)) << Show(canvas->At(150, 350));
+}
+
 TEST_F(Painting, ThePlaceholdersLabelIsItsText) {
   // The disc shows the first character of the goods' name: compare with the text drawn alone.
   auto labelled = [&](const std::string& label) {

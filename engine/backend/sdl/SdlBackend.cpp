@@ -41,6 +41,7 @@ struct SdlBackend::Impl {
   SDL_Renderer* renderer = nullptr;
   std::unique_ptr<SdlPainter> painter;
   std::string rendererName;
+  std::string videoDriver;
   bool vsync = false;
 
   DrawList last;
@@ -127,7 +128,11 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options,
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  if (!options.renderDriver.empty()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, options.renderDriver.c_str());
+  if (options.renderDriver.empty()) {
+    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);  // back to SDL_RENDER_DRIVER or SDL's own choice
+  } else {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, options.renderDriver.c_str());
+  }
 
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = noDisplayMessage(std::string("SDL found no video device: ") + SDL_GetError());
@@ -136,6 +141,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options,
   m.videoInit = true;
   const char* driver = SDL_GetCurrentVideoDriver();
   const std::string driverName = driver ? driver : "";
+  m.videoDriver = driverName;
   const char* asked = std::getenv("SDL_VIDEODRIVER");
   const bool askedFor = asked && driverName == asked;
   if (isInvisibleDriver(driverName) && !options.allowOffscreen && !askedFor) {
@@ -362,6 +368,7 @@ bool SdlBackend::Screenshot(const std::filesystem::path& file, std::string& erro
 Letterbox SdlBackend::letterbox() const { return impl_->box(); }
 std::string SdlBackend::fontFile() const { return impl_->painter->font().file; }
 std::string SdlBackend::rendererName() const { return impl_->rendererName; }
+std::string SdlBackend::videoDriver() const { return impl_->videoDriver; }
 bool SdlBackend::vsync() const { return impl_->vsync; }
 
 }  // namespace engine

@@ -46,7 +46,8 @@ class SdlBackend : public Backend {
   Letterbox letterbox() const;
   // The font file used for texts (empty when none was found).
   std::string fontFile() const;
-  std::string rendererName() const;
+  std::string rendererName() const;  // SDL's render driver: "opengl", "software", ...
+  std::string videoDriver() const;   // SDL's video driver: "x11", "wayland", "offscreen", ...
   bool vsync() const;
 
   struct Impl;

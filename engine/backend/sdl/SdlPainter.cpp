@@ -202,13 +202,12 @@ void SdlPainter::popClip() {
 
 void SdlPainter::sprite(const DrawSprite& s) {
   if (s.rect.w <= 0 || s.rect.h <= 0) return;
-  SDL_Texture* tex = nullptr;
-  if (!s.sprite.empty()) {
-    tex = Picture(s.sprite);
-    if (!tex) {
-      placeholder(s);
-      return;
-    }
+  // A picture the collectors know is absent, or one that fails to load here, gets its
+  // placeholder; no picture at all is a plain tinted quad.
+  SDL_Texture* tex = s.missing || s.sprite.empty() ? nullptr : Picture(s.sprite);
+  if (s.missing || (!s.sprite.empty() && !tex)) {
+    placeholder(s);
+    return;
   }
   std::vector<Vec2> local = FillPolygon(s.fill, s.fillAmount, s.fillOrigin, s.fillClockwise);
   if (local.empty()) return;
