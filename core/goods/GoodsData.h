@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/serial/Saved.h"
+
 struct SingleReward;
 
 // A stack of one good, as stored in warehouses and traded. Its attributes come from the
@@ -11,6 +13,7 @@ struct SingleReward;
 // names and order are part of the save format.
 class GoodsData {
  public:
+  KIVA_SAVED(GoodsData);
   std::string GoodsId;
   int Count = 0;  // may be 0: an emptied stack stays in its list
 
@@ -41,4 +44,10 @@ class GoodsData {
   // The stacks (the same objects) whose SpecialIndex equals index, in order.
   static std::vector<std::shared_ptr<GoodsData>> FindSpecial(
       const std::vector<std::shared_ptr<GoodsData>>& goods, int index);
+
+  template <class V>
+  void Members(V& v) {
+    v("GoodsId", GoodsId);
+    v("Count", Count);
+  }
 };

@@ -4,12 +4,15 @@
 #include <utility>
 #include <vector>
 
+#include "engine/serial/Saved.h"
+
 class GoodsData;
 
 // An amount of anything that can be gained or paid: a good, one of the pseudo ids "time",
 // "people" and "active", or a hero, treasure, book or card. Saved inside wagon loads and
 // warehouse records: the three fields, in this order, are part of the save format.
 struct SingleReward {
+  KIVA_SAVED_VALUE(SingleReward);
   std::string id;
   int count = 0;
   // Kind of the amount, choosing its picture and what is handed out:
@@ -40,4 +43,11 @@ struct SingleReward {
                                          const std::vector<SingleReward>& b);
   // "[name:count]" for every entry, names from the goods table.
   static std::string GetString(const std::vector<SingleReward>& lst);
+
+  template <class V>
+  void Members(V& v) {
+    v("id", id);
+    v("count", count);
+    v("specialMono", specialMono);
+  }
 };

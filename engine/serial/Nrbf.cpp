@@ -114,8 +114,8 @@ void Writer::LPS(std::string_view s) {
   Raw(s.data(), s.size());
 }
 
-std::int32_t Writer::ObjectId(const void* key, bool& isNew) {
-  auto [it, inserted] = objects_.try_emplace(key, 0);
+std::int32_t Writer::ObjectId(const void* key, const void* kind, bool& isNew) {
+  auto [it, inserted] = objects_.try_emplace({key, kind}, 0);
   if (!inserted && it->second == previous_) {
     isNew = false;
     return previous_;

@@ -220,7 +220,8 @@ class Writer {
 
   // Ids as the original writer gives them: one counter for everything; a repeated object
   // still advances it unless it is the very last object asked for.
-  std::int32_t ObjectId(const void* key, bool& isNew);
+  // `kind` tells apart objects that start at the same address (a record and its first member).
+  std::int32_t ObjectId(const void* key, const void* kind, bool& isNew);
   std::int32_t StringId(std::string_view s, bool& isNew);
   std::int32_t ValueId() { return -(current_++); }
   // Library id for a full library name; writes its record the first time. 0 for mscorlib.
@@ -253,7 +254,12 @@ class Writer {
   std::int32_t current_ = 1;
   std::int32_t previous_ = 0;
   std::int32_t pendingNulls_ = 0;
-  std::unordered_map<const void*, std::int32_t> objects_;
+  struct KeyHash {
+    std::size_t operator()(const std::pair<const void*, const void*>& k) const {
+      return std::hash<const void*>()(k.first) * 31 + std::hash<const void*>()(k.second);
+    }
+  };
+  std::unordered_map<std::pair<const void*, const void*>, std::int32_t, KeyHash> objects_;
   std::unordered_map<std::string_view, std::int32_t> strings_;
   std::unordered_map<std::string, std::int32_t> libraries_;
   std::unordered_map<const void*, MetaSlot> metas_;
@@ -407,7 +413,7 @@ void WriteRef(Writer& w, const std::shared_ptr<C>& p) {
   }
   const void* key = MostDerived(p.get());
   bool isNew = false;
-  std::int32_t id = w.ObjectId(key, isNew);
+  std::int32_t id = w.ObjectId(key, nullptr, isNew);
   if (isNew) w.Enqueue(id, key, fn);
   w.U8(9);
   w.I32(id);
@@ -523,7 +529,7 @@ void WriteListRecord(Writer& w, std::int32_t id, const void* itemsKey, bool empt
   }
   const void* key = emptyShared ? TypeTag<ListBody<Canon<E>>>() : itemsKey;
   bool isNew = false;
-  std::int32_t aid = w.ObjectId(key, isNew);
+  std::int32_t aid = w.ObjectId(key, TypeTag<ListBody<Canon<E>>>(), isNew);
   if (isNew) w.Enqueue(aid, arrayObj, emptyShared ? &WriteEmptyArray<E> : arrayFn);
   w.U8(9);
   w.I32(aid);
@@ -535,15 +541,17 @@ template <class E>
 void WriteListTop(Writer& w, const void* p, std::int32_t id) {
   const auto* b = static_cast<const ListBody<E>*>(p);
   bool empty = b->capacity == 0 && b->items.empty();
-  WriteListRecord<E>(w, id, &b->capacity, empty, &WriteListArray<E>, b,
+  WriteListRecord<E>(w, id, b, empty, &WriteListArray<E>, b,
                      static_cast<std::int32_t>(b->items.size()), b->version);
 }
 template <class E>
 void WriteVectorTop(Writer& w, const void* p, std::int32_t id) {
   const auto* v = static_cast<const std::vector<E>*>(p);
-  WriteListRecord<E>(w, id, reinterpret_cast<const char*>(v) + 1, v->empty(), &WriteVectorArray<E>, v,
+  WriteListRecord<E>(w, id, v, v->empty(), &WriteVectorArray<E>, v,
                      static_cast<std::int32_t>(v->size()), 0);
 }
+
+struct SetElementsKind {};
 
 template <class E>
 void WriteComparerTop(Writer& w, const void*, std::int32_t id) {
@@ -603,13 +611,13 @@ void WriteSetTop(Writer& w, const void* p, std::int32_t id) {
   }
   w.I32(b->version);
   bool isNew = false;
-  std::int32_t cid = w.ObjectId(TypeTag<HashSetBody<Canon<E>, H, Q>>(), isNew);
+  std::int32_t cid = w.ObjectId(TypeTag<HashSetBody<Canon<E>, H, Q>>(), nullptr, isNew);
   if (isNew) w.Enqueue(cid, nullptr, &WriteComparerTop<E>);
   w.U8(9);
   w.I32(cid);
   w.I32(capacity);
   if (hasElements) {
-    std::int32_t eid = w.ObjectId(&b->version, isNew);
+    std::int32_t eid = w.ObjectId(b, TypeTag<SetElementsKind>(), isNew);
     if (isNew) w.Enqueue(eid, b, &WriteSetElements<E, H, Q>);
     w.U8(9);
     w.I32(eid);
@@ -648,7 +656,7 @@ void WriteQueueTop(Writer& w, const void* p, std::int32_t id) {
   }
   std::size_t len = std::max<std::size_t>(b->items.size(), static_cast<std::size_t>(b->capacity));
   bool isNew = false;
-  std::int32_t aid = w.ObjectId(&b->capacity, isNew);
+  std::int32_t aid = w.ObjectId(b, TypeTag<QueueBody<Canon<E>>>(), isNew);
   if (isNew) w.Enqueue(aid, b, &WriteQueueArray<E>);
   w.U8(9);
   w.I32(aid);
@@ -690,13 +698,13 @@ void WriteMember(Writer& w, const T& v) {
     else if constexpr (IsQueueT<T>::value) fn = &WriteQueueTop<typename IsQueueT<T>::Elem>;
     else fn = &WriteSetTop<typename T::value_type, typename T::hasher, typename T::key_equal>;
     bool isNew = false;
-    std::int32_t id = w.ObjectId(key, isNew);
+    std::int32_t id = w.ObjectId(key, TypeTag<T>(), isNew);
     if (isNew) w.Enqueue(id, key, fn);
     w.U8(9);
     w.I32(id);
   } else if constexpr (IsVectorT<T>::value) {
     bool isNew = false;
-    std::int32_t id = w.ObjectId(&v, isNew);
+    std::int32_t id = w.ObjectId(&v, TypeTag<T>(), isNew);
     if (isNew) w.Enqueue(id, &v, &WriteVectorTop<typename IsVectorT<T>::Elem>);
     w.U8(9);
     w.I32(id);

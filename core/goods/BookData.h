@@ -1,0 +1,24 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "core/goods/GoodsData.h"
+#include "core/state/RuleEnumNames.h"
+#include "engine/serial/Saved.h"
+
+// An exp-book stack of a tribe: a goods stack with its book kind (always ExpBook).
+class BookData : public GoodsData {
+ public:
+  KIVA_SAVED(BookData);
+  BookTypeEnum BookType{};
+
+  BookData() = default;
+  BookData(std::string gid, int cnt) : GoodsData(std::move(gid), cnt) {}
+
+  template <class V>
+  void Members(V& v) {
+    v("BookType", BookType);
+    v.template Base<GoodsData>(*this);
+  }
+};

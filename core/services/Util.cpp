@@ -1,0 +1,64 @@
+#include "core/services/Util.h"
+
+#include "core/state/GameManager.h"
+#include "core/state/PlayerData.h"
+#include "engine/Paths.h"
+#include "engine/Resources.h"
+#include "engine/serial/AtomicFile.h"
+
+std::function<void(const std::string&)> Util::ShowTipHook;
+std::function<void()> Util::SaveAiSideFileHook;
+
+bool Util::IsPlainFileName(std::string_view name) {
+  if (name.empty() || name.size() > 128) return false;
+  for (char c : name) {
+    bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    if (!ok) return false;
+  }
+  return true;
+}
+
+std::filesystem::path Util::SaveFilePath(std::string_view fileName) {
+  return engine::Paths::PersistentDataPath() / (std::string(fileName) + ".kiva");
+}
+
+bool Util::Failed(std::string* error, const std::string& why) {
+  if (error) *error = why;
+  return false;
+}
+
+bool Util::CheckName(std::string_view fileName, std::string* error) {
+  if (IsPlainFileName(fileName)) return true;
+  std::string why = "refused save file name: " + std::string(fileName);
+  engine::DevLog::Error(why);
+  return Failed(error, why);
+}
+
+bool Util::WriteBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes,
+                      std::string* error) {
+  std::string why;
+  if (!engine::serial::WriteFileAtomic(path, bytes, &why)) return Failed(error, why);
+  return true;
+}
+
+bool Util::ReadBytes(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes,
+                     std::string* error) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) {
+    engine::DevLog::Error("存档不在！" + path.string());
+    return Failed(error, "missing file " + path.string());
+  }
+  auto data = engine::ReadFileBytes(path);
+  if (!data) return Failed(error, "cannot read " + path.string());
+  bytes = std::move(*data);
+  return true;
+}
+
+bool Util::Save(const std::string& fileName, std::string* error) {
+  if (!GameManager::pdata) return Failed(error, "no game to save");
+  if (!Save(fileName, GameManager::pdata, error)) return false;
+  std::error_code ec;
+  if (std::filesystem::exists(SaveFilePath(fileName), ec) && ShowTipHook) ShowTipHook("存档已保存");
+  if (SaveAiSideFileHook) SaveAiSideFileHook();
+  return true;
+}

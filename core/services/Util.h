@@ -1,0 +1,81 @@
+#pragma once
+// Whole-record services: the slot save, saving and loading any record graph as a file of the
+// persistent data folder, and deep copies. Every file is one MS-NRBF record graph.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/DevLog.h"
+#include "engine/serial/Nrbf.h"
+
+class Util {
+ public:
+  // Shows the transient one-line tip; installed by the UI layer (nothing shown until then).
+  static std::function<void(const std::string&)> ShowTipHook;
+  // Saves the computer tribes' need locks beside the slot; installed by the AI layer.
+  static std::function<void()> SaveAiSideFileHook;
+
+  // Names of files in the persistent data folder are plain: letters, digits and '_' only.
+  // Slot names come from inside a user-writable file, so anything else is refused.
+  static bool IsPlainFileName(std::string_view name);
+  // persistent data folder + "/" + name + ".kiva"
+  static std::filesystem::path SaveFilePath(std::string_view fileName);
+
+  // The slot save: writes GameManager::pdata to the file, shows "存档已保存" once the file is
+  // in place, then saves the AI side file. False (and no tip) when the name is refused, there
+  // is no game or the write fails; the old file is then left as it was.
+  static bool Save(const std::string& fileName, std::string* error = nullptr);
+
+  // Writes any record graph (a shared_ptr to a saved class, or a List) to the file; no message.
+  template <class T>
+  static bool Save(const std::string& fileName, const T& data, std::string* error = nullptr) {
+    if (!CheckName(fileName, error)) return false;
+    std::vector<std::uint8_t> bytes;
+    engine::serial::Error err;
+    if (!engine::serial::Write(data, bytes, &err)) return Failed(error, err.What());
+    return WriteBytes(SaveFilePath(fileName), bytes, error);
+  }
+
+  // Reads the file as a T. A missing file: false, "存档不在！" + path to the developer log.
+  // A bad file (or a root of another class): false with the file, offset and reason. In both
+  // cases `result` is left as it was.
+  template <class T>
+  static bool Load(const std::string& fileName, T& result, std::string* error = nullptr) {
+    if (!CheckName(fileName, error)) return false;
+    std::filesystem::path path = SaveFilePath(fileName);
+    std::vector<std::uint8_t> bytes;
+    if (!ReadBytes(path, bytes, error)) return false;
+    engine::serial::Error err;
+    if (!engine::serial::Read(std::span<const std::uint8_t>(bytes), path.string(), result, &err)) {
+      engine::DevLog::Error(err.What());
+      return Failed(error, err.What());
+    }
+    return true;
+  }
+
+  // A deep copy made by writing the graph in the file format and reading it back: equal to
+  // the source, sharing nothing with it. On failure logs "Failed to serialize. Reason: " + why
+  // and returns an empty result.
+  template <class T>
+  static T CloneObject(const T& obj, std::string* error = nullptr) {
+    T copy{};
+    engine::serial::Error err;
+    if (!engine::serial::Clone(obj, copy, &err)) {
+      engine::DevLog::Error("Failed to serialize. Reason: " + err.message);
+      Failed(error, err.message);
+      return T{};
+    }
+    return copy;
+  }
+
+ private:
+  static bool CheckName(std::string_view fileName, std::string* error);
+  static bool Failed(std::string* error, const std::string& why);
+  static bool WriteBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes,
+                         std::string* error);
+  static bool ReadBytes(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes,
+                        std::string* error);
+};

@@ -1,0 +1,38 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "flow/user/SaveInfo.h"
+#include "engine/serial/Saved.h"
+
+// The user file's record: settings, privacy consent, finished scenarios and slot summaries.
+class UserData {
+ public:
+  KIVA_SAVED(UserData);
+  bool bgmSwitch = false;
+  bool efmSwitch = false;
+  bool dailyHelpBtnSwith = false;
+  bool battleLogPanelSwitch = false;
+  engine::serial::String addictionRandomSeedWhenInit;
+  engine::serial::List<engine::serial::String> _dramaFinished;
+  bool totemLineAlwaysLight = false;
+  engine::serial::List<std::shared_ptr<SaveInfo>> _saveInfos;
+  bool UserPrivateSwitch = false;
+
+  // The values of a new user file.
+  UserData() : bgmSwitch(true), efmSwitch(true), addictionRandomSeedWhenInit("") {}
+
+  template <class V>
+  void Members(V& v) {
+    v("bgmSwitch", bgmSwitch);
+    v("efmSwitch", efmSwitch);
+    v("dailyHelpBtnSwith", dailyHelpBtnSwith);
+    v("battleLogPanelSwitch", battleLogPanelSwitch);
+    v("addictionRandomSeedWhenInit", addictionRandomSeedWhenInit);
+    v("_dramaFinished", _dramaFinished);
+    v("totemLineAlwaysLight", totemLineAlwaysLight);
+    v("_saveInfos", _saveInfos);
+    v("UserPrivateSwitch", UserPrivateSwitch);
+  }
+};

@@ -1,0 +1,21 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "military/walls/DefenceBuildingData.h"
+#include "engine/serial/Saved.h"
+
+// A wall.
+class WallData : public DefenceBuildingData {
+ public:
+  KIVA_SAVED(WallData);
+
+  WallData() = default;
+  WallData(std::string prefabId, int mid) : DefenceBuildingData(std::move(prefabId), mid) {}
+
+  template <class V>
+  void Members(V& v) {
+    v.template Base<DefenceBuildingData>(*this);
+  }
+};

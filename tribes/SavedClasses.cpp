@@ -1,0 +1,10 @@
+#include "tribes/SavedClasses.h"
+
+#include "military/SavedClasses.h"
+
+namespace tribes {
+
+// The side files' classes are roots held by their own type: nothing to register here.
+void RegisterSavedClasses() { military::RegisterSavedClasses(); }
+
+}  // namespace tribes
