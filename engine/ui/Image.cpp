@@ -7,6 +7,7 @@
 
 #include "engine/Object.h"
 #include "engine/Resources.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UiJson.h"
 
 namespace engine {
@@ -93,6 +94,7 @@ void Image::DrawUi(const UiNode& node, DrawList& out) const {
   d.fillClockwise = fillClockwise;
   d.placeholder = Placeholder::Box;
   d.label = labelOf(sprite, gameObject());
+  d.missing = !sprite.empty() && !PictureExists(sprite);
   out.commands.push_back(std::move(d));
 }
 

@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <variant>
 #include <vector>
+
+#include "engine/Resources.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -62,8 +68,30 @@ TEST_F(DrawOrderTest, AMissingPictureStillDrawsALabelledBoxOfTheControlsSize) {
   const DrawSprite s = OnlySprite();
   EXPECT_EQ(s.sprite, "Art/test/startBtnBg");
   EXPECT_EQ(s.rect, (Rect{100, 200, 300, 80}));
+  EXPECT_TRUE(s.missing);
   EXPECT_EQ(s.placeholder, Placeholder::Box);
   EXPECT_EQ(s.label, "startBtnBg");
+}
+
+TEST_F(DrawOrderTest, AnExistingPictureKeepsItsProportionsWhenAsked) {
+  // A PNG header of a 200 x 100 picture is all the layout reads.
+  const auto dir = std::filesystem::temp_directory_path() / ("kiva-ui-art-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir / "Art" / "test");
+  const unsigned char header[24] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13,
+                                    'I', 'H', 'D', 'R', 0, 0, 0, 200, 0, 0, 0, 100};
+  std::ofstream(dir / "Art" / "test" / "wide.png", std::ios::binary)
+      .write(reinterpret_cast<const char*>(header), sizeof header);
+  const auto oldRoot = Resources::Root();
+  Resources::SetRoot(dir);
+
+  GameObject* icon = Picture("wide", ScreenCanvas("ui"), {0, 0, 100, 100});
+  EXPECT_FALSE(OnlySprite().missing);
+  EXPECT_EQ(OnlySprite().rect, (Rect{0, 0, 100, 100}));
+  icon->GetComponent<Image>()->preserveAspect = true;
+  EXPECT_EQ(OnlySprite().rect, (Rect{0, 25, 100, 50}));
+
+  Resources::SetRoot(oldRoot);
+  std::filesystem::remove_all(dir);
 }
 
 TEST_F(DrawOrderTest, FadesAndTintsMultiplyIntoTheDrawnColour) {
