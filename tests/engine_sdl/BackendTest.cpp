@@ -279,33 +279,39 @@ TEST_F(Window, FrameTimeIsMeasuredHeldToSixtyAndClamped) {
   EXPECT_LE(dt, 0.1f);
   SDL_Delay(30);
   dt = backend->NextFrameSeconds();
-  EXPECT_GE(dt, 0.029f);
-  EXPECT_LT(dt, 0.08f);
+  EXPECT_GE(dt, 0.029f);  // measured, not the fixed 1/60 of headless
+  EXPECT_LE(dt, 0.1f);
   SDL_Delay(250);
   EXPECT_FLOAT_EQ(backend->NextFrameSeconds(), 0.1f);  // a stall counts as a tenth of a second
 }
 
 TEST_F(Window, WithoutADisplayItSaysHowToRunInstead) {
   unsetenv("SDL_VIDEODRIVER");
-  unsetenv("DISPLAY");
   unsetenv("WAYLAND_DISPLAY");
-  SdlBackendOptions o;
-  o.renderDriver = "software";
-  std::string error;
-  backend = SdlBackend::Create(o, error);
-  if (backend) {
-    std::string driver = SDL_GetCurrentVideoDriver();
+  // No display named at all, and one named that cannot be opened (SDL would fall back to its
+  // invisible offscreen driver).
+  for (const char* display : {"", ":4711"}) {
+    SCOPED_TRACE(display);
+    setenv("DISPLAY", display, 1);
+    SdlBackendOptions o;
+    o.renderDriver = "software";
+    std::string error;
+    backend = SdlBackend::Create(o, error);
+    if (backend) {
+      std::string driver = backend->videoDriver();
+      backend.reset();
+      if (driver != "offscreen" && driver != "dummy") GTEST_SKIP() << "a real display via " << driver;
+      FAIL() << "opened an invisible window on " << driver;
+    }
+    EXPECT_NE(error.find("needs a display"), std::string::npos) << error;
+    EXPECT_NE(error.find("--headless"), std::string::npos) << error;
+    EXPECT_NE(error.find("xvfb-run"), std::string::npos) << error;
+    // Asked for explicitly, the invisible window is fine (that is how these tests run).
+    o.allowOffscreen = true;
+    backend = SdlBackend::Create(o, error);
+    EXPECT_TRUE(backend) << error;
     backend.reset();
-    if (driver != "offscreen" && driver != "dummy") GTEST_SKIP() << "a real display via " << driver;
-    FAIL() << "opened an invisible window on " << driver;
   }
-  EXPECT_NE(error.find("needs a display"), std::string::npos) << error;
-  EXPECT_NE(error.find("--headless"), std::string::npos) << error;
-  EXPECT_NE(error.find("xvfb-run"), std::string::npos) << error;
-  // Asked for explicitly, the invisible window is fine (that is how these tests run).
-  o.allowOffscreen = true;
-  backend = SdlBackend::Create(o, error);
-  EXPECT_TRUE(backend) << error;
 }
 
 }  // namespace

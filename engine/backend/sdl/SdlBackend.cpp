@@ -134,6 +134,17 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options,
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, options.renderDriver.c_str());
   }
 
+#if defined(__linux__)
+  // Without a display SDL would probe every driver (with noise) and settle on an invisible one.
+  auto unset = [](const char* name) {
+    const char* v = std::getenv(name);
+    return !v || !*v;
+  };
+  if (!options.allowOffscreen && unset("SDL_VIDEODRIVER") && unset("DISPLAY") && unset("WAYLAND_DISPLAY")) {
+    error = noDisplayMessage("neither DISPLAY nor WAYLAND_DISPLAY is set");
+    return nullptr;
+  }
+#endif
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = noDisplayMessage(std::string("SDL found no video device: ") + SDL_GetError());
     return nullptr;
@@ -145,7 +156,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options,
   const char* asked = std::getenv("SDL_VIDEODRIVER");
   const bool askedFor = asked && driverName == asked;
   if (isInvisibleDriver(driverName) && !options.allowOffscreen && !askedFor) {
-    error = noDisplayMessage("no X11 or Wayland display was found");
+    error = noDisplayMessage("no X11 or Wayland display could be opened");
     return nullptr;
   }
 
