@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/Screen.h"
+#include "engine/render/JsonSettings.h"
 
 namespace engine {
 namespace {
@@ -89,16 +88,19 @@ Camera* Camera::AtScreenPoint(Vec2 screen) {
 }
 
 void Camera::Configure(const nlohmann::json& s) {
-  orthographicSize = s.value("orthographicSize", orthographicSize);
-  depth = s.value("depth", depth);
-  isMain = s.value("main", isMain);
-  cullingMask = s.value("cullingMask", cullingMask);
-  if (auto it = s.find("viewport"); it != s.end() && it->is_array() && it->size() == 4)
+  // A value of the wrong kind keeps the default rather than stopping the scene.
+  orthographicSize = settings::Float(s, "orthographicSize", orthographicSize);
+  depth = settings::Int(s, "depth", depth);
+  isMain = settings::Bool(s, "main", isMain);
+  if (auto it = s.find("cullingMask"); it != s.end() && it->is_number_integer())
+    cullingMask = static_cast<std::uint32_t>(it->get<std::int64_t>());
+  if (auto it = s.find("viewport"); it != s.end() && it->is_array() && it->size() == 4 &&
+                                    std::all_of(it->begin(), it->end(), [](const auto& v) { return v.is_number(); }))
     viewport = {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(),
                 (*it)[3].get<float>()};
   if (auto it = s.find("background"); it != s.end() && it->is_string())
     background = Color::FromHex(it->get<std::string>());
-  clearBackground = s.value("clearBackground", clearBackground);
+  clearBackground = settings::Bool(s, "clearBackground", clearBackground);
 }
 
 }  // namespace engine

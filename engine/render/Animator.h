@@ -16,7 +16,8 @@
 //   "states": [ {"name": "Idle", "frames": ["Art/units/a_idle0", ...], "fps": 8,
 //                "loop": true, "next": "Idle"}, ... ]  ("next": where a non-looping state
 //              goes when its pictures are done; a "sprite" string may stand for one frame).
-//              An object {"Idle": {...}, ...} is accepted too.
+//              An object {"Idle": {...}, ...} is accepted too (its states then come in name
+//              order, so give "default").
 //   "default": the state entered on wake (default: the first state of the list)
 //   "transitions": [ {"from": "Idle" or "*", "trigger": "Attack", "to": "Attack"},
 //                    {"from": "*", "bool": "walking", "value": true, "to": "Walk"} ]

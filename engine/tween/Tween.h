@@ -35,7 +35,8 @@ enum class LoopType { Restart, Yoyo };
 // - The delay applies when playing forward from the start after creation, Restart or Rewind;
 //   never when playing backwards.
 // - A tween with a target object dies with it (without callbacks) and never writes to a gone
-//   object. Operations on a killed tween do nothing.
+//   object. Operations on a killed tween do nothing. An endless tween (loops < 0) never
+//   completes, and Complete leaves it alone.
 // Tweens advance once a frame in the update phase, by the scaled frame time or, when
 // unscaled, by the real frame time.
 class Tween {

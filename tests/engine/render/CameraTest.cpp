@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Camera.h"
+#include "engine/EngineSetup.h"
 #include "engine/Screen.h"
+#include "engine/Template.h"
 #include "engine/World.h"
 
 using namespace engine;
@@ -88,6 +92,32 @@ TEST_F(CameraTest, MainIsTheMapCameraAndTapsBelongToTheTopmostViewport) {
   EXPECT_EQ(Camera::AtScreenPoint({600, 100}), nullptr);
   mini->gameObject()->SetActive(false);
   EXPECT_EQ(Camera::AtScreenPoint({500, 900}), main);
+}
+
+TEST_F(CameraTest, TemplateSettingsSetTheMinimapCameraAndBadValuesKeepDefaults) {
+  RegisterWorldComponents();
+  auto make = [](const nlohmann::json& settings) {
+    nlohmann::json comp = settings;
+    comp["type"] = "Camera";
+    auto tree = std::make_shared<const nlohmann::json>(
+        nlohmann::json{{"name", "cam"}, {"components", nlohmann::json::array({comp})}});
+    return Templates::Instantiate(tree, nullptr)->GetComponent<Camera>();
+  };
+  Camera* c = make({{"orthographicSize", 30}, {"depth", 2}, {"main", false}, {"cullingMask", 256},
+                    {"viewport", {0.7, 0, 0.3, 0.2}}, {"background", "#000000"}, {"clearBackground", false}});
+  ASSERT_NE(c, nullptr);
+  EXPECT_FLOAT_EQ(c->orthographicSize, 30);
+  EXPECT_EQ(c->depth, 2);
+  EXPECT_FALSE(c->isMain);
+  EXPECT_TRUE(c->Draws(8));
+  EXPECT_FALSE(c->Draws(0));
+  EXPECT_EQ(c->viewport, (Rect{0.7f, 0, 0.3f, 0.2f}));
+  EXPECT_FALSE(c->clearBackground);
+  Camera* odd = make({{"orthographicSize", "big"}, {"viewport", {"a", 0, 1, 1}}, {"depth", nullptr}});
+  ASSERT_NE(odd, nullptr);
+  EXPECT_FLOAT_EQ(odd->orthographicSize, 5);
+  EXPECT_EQ(odd->viewport, (Rect{0, 0, 1, 1}));
+  EXPECT_EQ(odd->depth, 0);
 }
 
 }  // namespace
