@@ -1,0 +1,368 @@
+#include "app/HeadlessDriver.h"
+
+#include <charconv>
+#include <cmath>
+#include <istream>
+#include <ostream>
+#include <vector>
+
+#include "engine/Host.h"
+#include "engine/Input.h"
+#include "engine/World.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/UiQuery.h"
+
+using engine::Vec2;
+
+namespace {
+
+HeadlessDriver::TileToScreen& tileHook() {
+  static HeadlessDriver::TileToScreen hook;
+  return hook;
+}
+
+// Frames given to the first scene to show, and to any single waiting line.
+constexpr long kSceneWaitFrames = 600;
+constexpr long kMaxFrames = 10'000'000;
+
+std::string_view trim(std::string_view s) {
+  const char* ws = " \t\r\n";
+  const size_t b = s.find_first_not_of(ws);
+  if (b == std::string_view::npos) return {};
+  return s.substr(b, s.find_last_not_of(ws) - b + 1);
+}
+
+std::vector<std::string_view> words(std::string_view s) {
+  std::vector<std::string_view> out;
+  size_t i = 0;
+  while (i < s.size()) {
+    while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+    size_t j = i;
+    while (j < s.size() && s[j] != ' ' && s[j] != '\t') ++j;
+    if (j > i) out.push_back(s.substr(i, j - i));
+    i = j;
+  }
+  return out;
+}
+
+bool parseLong(std::string_view s, long& v) {
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  return ec == std::errc() && p == s.data() + s.size();
+}
+
+bool parseFloat(std::string_view s, float& v) {
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  return ec == std::errc() && p == s.data() + s.size() && std::isfinite(v);
+}
+
+// Numbers after the command word, exactly `n` of them.
+bool numbers(std::string_view args, size_t n, std::vector<float>& out, std::string& error, const char* usage) {
+  const auto w = words(args);
+  out.clear();
+  for (std::string_view x : w) {
+    float v = 0;
+    if (!parseFloat(x, v)) break;
+    out.push_back(v);
+  }
+  if (w.size() != n || out.size() != n) {
+    error = std::string("expected ") + usage;
+    return false;
+  }
+  return true;
+}
+
+std::string quote(std::string_view s) { return "\"" + std::string(s) + "\""; }
+
+std::string listPaths(const std::vector<engine::UiControlInfo>& cs) {
+  std::string out;
+  for (const auto& c : cs) out += (out.empty() ? "" : ", ") + c.path;
+  return out;
+}
+
+}  // namespace
+
+void HeadlessDriver::SetTileToScreen(TileToScreen hook) { tileHook() = std::move(hook); }
+
+HeadlessDriver::HeadlessDriver(std::ostream& out, std::ostream& err) : out_(out), err_(err) {}
+
+bool HeadlessDriver::step() {
+  if (stopped_) return false;
+  if (!engine::Host::Step()) stopped_ = true;
+  return !stopped_;
+}
+
+bool HeadlessDriver::frames(long count, std::string& error) {
+  for (long i = 0; i < count; ++i)
+    if (!step()) {
+      error = "the game stopped";
+      return false;
+    }
+  return true;
+}
+
+bool HeadlessDriver::tap(Vec2 p, std::string& error) {
+  // Pressed in one frame and released in the next, well inside the map's short-tap time.
+  engine::Input::PointerDown(0, p);
+  if (!frames(1, error)) return false;
+  engine::Input::PointerUp(0, p);
+  return frames(1, error);
+}
+
+bool HeadlessDriver::drag(Vec2 from, Vec2 to, int count, std::string& error) {
+  engine::Input::PointerDown(0, from);
+  if (!frames(1, error)) return false;
+  for (int i = 1; i <= count; ++i) {
+    const float t = static_cast<float>(i) / static_cast<float>(count);
+    engine::Input::PointerMove(0, {engine::Lerp(from.x, to.x, t), engine::Lerp(from.y, to.y, t)});
+    if (!frames(1, error)) return false;
+  }
+  engine::Input::PointerUp(0, to);
+  return frames(1, error);
+}
+
+bool HeadlessDriver::press(bool byPath, std::string_view key, std::string& error) {
+  using engine::UiQuery;
+  const char* how = byPath ? "whose path ends with " : "with the text or name ";
+  if (key.empty()) {
+    error = byPath ? "click-path needs a path" : "click needs a text";
+    return false;
+  }
+  std::vector<engine::UiControlInfo> found = byPath ? UiQuery::FindPressableByPath(key) : UiQuery::FindPressable(key);
+  if (found.empty()) {
+    // Say why when the control is there but cannot be pressed.
+    for (const auto& c : UiQuery::VisibleControls()) {
+      const engine::GameObject* o = c.object.get();
+      const bool match = byPath ? (c.path == key || c.path.ends_with("/" + std::string(key)))
+                                : (c.text == key || (o && o->name == key));
+      if (c.pressable && match) {
+        error = c.kind + " " + c.path + " is not interactable";
+        return false;
+      }
+    }
+    error = std::string("no visible, interactable button or toggle ") + how + quote(key);
+    return false;
+  }
+  // Controls under a dialog are out of reach; when several match, the one in reach counts.
+  std::vector<engine::UiControlInfo> reachable;
+  engine::GameObject* cover = nullptr;
+  for (const auto& c : found) {
+    engine::GameObject* instead = nullptr;
+    if (UiQuery::Reachable(c, &instead)) {
+      reachable.push_back(c);
+    } else if (!cover) {
+      cover = instead;
+    }
+  }
+  if (reachable.empty()) {
+    error = found.size() == 1 ? found[0].kind + " " + found[0].path + " is covered" : "every match is covered";
+    if (cover) error += " by " + cover->Path();
+    return false;
+  }
+  if (reachable.size() > 1) {
+    error = std::to_string(reachable.size()) + " controls " + how + quote(key) + ": " + listPaths(reachable);
+    return false;
+  }
+  return tap(reachable[0].center(), error);
+}
+
+bool HeadlessDriver::type(const std::string& text, std::string& error) {
+  using engine::UiQuery;
+  const auto fields = UiQuery::FindInputFields();
+  std::vector<engine::UiControlInfo> focused;
+  for (const auto& f : fields) {
+    const engine::GameObject* o = f.object.get();
+    const auto* ipf = o ? o->GetComponent<engine::InputField>() : nullptr;
+    if (ipf && ipf->isFocused()) focused.push_back(f);
+  }
+  const engine::UiControlInfo* target = nullptr;
+  if (focused.size() == 1) {
+    target = &focused[0];
+  } else if (focused.empty() && fields.size() == 1) {
+    target = &fields[0];
+  }
+  if (!target) {
+    error = fields.empty() ? "no visible input field"
+                           : std::to_string(fields.size()) + " input fields and none focused: " + listPaths(fields);
+    return false;
+  }
+  const engine::GameObject* obj = target->object.get();
+  if (focused.empty()) {
+    // Focus it the way a player does, with a tap (which also marks its text for replacing).
+    if (!target->interactable) {
+      error = "InputField " + target->path + " is not interactable";
+      return false;
+    }
+    engine::GameObject* instead = nullptr;
+    if (!UiQuery::Reachable(*target, &instead)) {
+      error = "InputField " + target->path + " is covered" + (instead ? " by " + instead->Path() : "");
+      return false;
+    }
+    if (!tap(target->center(), error)) return false;
+    const auto* ipf = obj ? obj->GetComponent<engine::InputField>() : nullptr;
+    if (!ipf || !ipf->isFocused()) {
+      error = "InputField " + target->path + " did not take the focus";
+      return false;
+    }
+  }
+  engine::Input::Text(text);
+  if (!frames(1, error)) return false;
+  engine::Input::KeyDown("return");
+  engine::Input::KeyUp("return");
+  return frames(1, error);
+}
+
+bool HeadlessDriver::waitForScene(std::string& error) {
+  for (long i = 0; i < kSceneWaitFrames && engine::World::ActiveScene().empty(); ++i)
+    if (!step()) break;
+  if (engine::World::ActiveScene().empty()) {
+    error = "no scene came up (is the start scene registered and loading?)";
+    return false;
+  }
+  return true;
+}
+
+bool HeadlessDriver::RunLine(std::string_view raw, std::string& error) {
+  while (!raw.empty() && (raw.back() == '\r' || raw.back() == '\n')) raw.remove_suffix(1);
+  const std::string_view line = trim(raw);
+  if (line.empty() || line.front() == '#') return true;
+  const size_t start = raw.find_first_not_of(" \t");
+  const size_t cmdEnd = raw.find_first_of(" \t", start);
+  const std::string_view cmd = raw.substr(start, cmdEnd == std::string_view::npos ? std::string_view::npos : cmdEnd - start);
+  // What follows the command word and one separator, kept as typed for `type`.
+  const std::string_view rest = cmdEnd == std::string_view::npos ? std::string_view() : raw.substr(cmdEnd + 1);
+  const std::string_view args = trim(rest);
+  std::vector<float> n;
+
+  if (cmd == "frames") {
+    long count = 0;
+    if (!parseLong(args, count) || count < 0 || count > kMaxFrames) {
+      error = "expected frames N (a whole number of frames)";
+      return false;
+    }
+    return frames(count, error);
+  }
+  if (cmd == "seconds") {
+    float s = 0;
+    if (!parseFloat(args, s) || s < 0 || s > 1e5f) {
+      error = "expected seconds S (a number of seconds)";
+      return false;
+    }
+    const double end = engine::World::RealClock() + s;
+    for (long i = 0; engine::World::RealClock() + 1e-9 < end; ++i)
+      if (i > kMaxFrames || !step()) {
+        error = "the game stopped";
+        return false;
+      }
+    return true;
+  }
+  if (cmd == "click") return press(false, args, error);
+  if (cmd == "click-path") return press(true, args, error);
+  if (cmd == "type") return type(std::string(rest), error);
+  if (cmd == "tap-screen") {
+    if (!numbers(args, 2, n, error, "tap-screen SX SY")) return false;
+    return tap({n[0], n[1]}, error);
+  }
+  if (cmd == "tap-tile") {
+    const auto w = words(args);
+    long x = 0, y = 0;
+    if (w.size() != 2 || !parseLong(w[0], x) || !parseLong(w[1], y)) {
+      error = "expected tap-tile X Y (whole tile numbers)";
+      return false;
+    }
+    std::optional<Vec2> p;
+    if (tileHook()) p = tileHook()(static_cast<int>(x), static_cast<int>(y));
+    if (!p) {
+      error = "no map is shown, so tile (" + std::to_string(x) + ", " + std::to_string(y) + ") has no place on screen";
+      return false;
+    }
+    return tap(*p, error);
+  }
+  if (cmd == "drag") {
+    if (!numbers(args, 5, n, error, "drag SX1 SY1 SX2 SY2 FRAMES")) return false;
+    if (n[4] < 1 || n[4] > 100000 || n[4] != std::floor(n[4])) {
+      error = "drag takes at least one whole frame";
+      return false;
+    }
+    return drag({n[0], n[1]}, {n[2], n[3]}, static_cast<int>(n[4]), error);
+  }
+  if (cmd == "key") {
+    if (args.empty() || words(args).size() != 1) {
+      error = "expected key NAME";
+      return false;
+    }
+    engine::Input::KeyDown(args);
+    engine::Input::KeyUp(args);
+    return frames(1, error);
+  }
+  if (cmd == "expect" || cmd == "expect-not") {
+    if (args.empty()) {
+      error = std::string(cmd) + " needs a text";
+      return false;
+    }
+    const bool seen = engine::UiQuery::AnyTextContains(args);
+    if (cmd == "expect" && !seen) {
+      error = "no visible text contains " + quote(args);
+      return false;
+    }
+    if (cmd == "expect-not" && seen) {
+      for (const std::string& t : engine::UiQuery::VisibleTexts())
+        if (t.find(args) != std::string::npos) {
+          error = "a visible text contains " + quote(args) + ": " + quote(t);
+          break;
+        }
+      return false;
+    }
+    return true;
+  }
+  if (cmd == "dump") {
+    out_ << engine::UiQuery::Dump() << std::flush;
+    return true;
+  }
+  if (cmd == "screenshot") {
+    if (args.empty()) {
+      error = "expected screenshot FILE";
+      return false;
+    }
+    engine::Backend* b = engine::Host::backend();
+    if (!b) {
+      error = "no backend to take a screenshot";
+      return false;
+    }
+    return b->Screenshot(std::string(args), error);
+  }
+  if (cmd == "quit") {
+    if (!args.empty()) {
+      error = "quit takes nothing after it";
+      return false;
+    }
+    engine::Host::Quit();
+    stopped_ = true;
+    return true;
+  }
+  error = "unknown command " + quote(cmd);
+  return false;
+}
+
+int HeadlessDriver::Run(std::istream& script) {
+  std::string error;
+  if (!waitForScene(error)) {
+    err_ << "before line 1: " << error << "\n";
+    return 1;
+  }
+  std::string line;
+  int number = 0;
+  while (!stopped_ && std::getline(script, line)) {
+    ++number;
+    error.clear();
+    if (RunLine(line, error)) continue;
+    err_ << "line " << number << ": " << std::string(trim(line)) << "\n  " << error << "\n--- visible UI\n"
+         << engine::UiQuery::Dump() << std::flush;
+    return 1;
+  }
+  return 0;
+}
+
+int RunHeadlessScript(std::istream& script, std::ostream& out, std::ostream& err) {
+  HeadlessDriver driver(out, err);
+  return driver.Run(script);
+}

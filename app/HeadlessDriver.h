@@ -1,0 +1,56 @@
+#pragma once
+#include <functional>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/Math.h"
+
+// Plays a script against the running game without a window: each line advances frames, presses
+// a control, types, taps or checks what the screen shows. Lines (blank lines and lines starting
+// with '#' are skipped):
+//   frames N | seconds S                  advance the game
+//   click TEXT | click-path A/B           press the one visible, interactable button, toggle or
+//                                         drop-down with that text or name / whose path ends so
+//   type TEXT                             into the focused (or the only) input field, then submit
+//   tap-tile X Y | tap-screen SX SY       a short tap: pressed in one frame, released in the next
+//   drag SX1 SY1 SX2 SY2 FRAMES           press, move over FRAMES frames, release
+//   key NAME                              press and release a key
+//   expect TEXT | expect-not TEXT         some visible text contains TEXT / none does
+//   dump                                  the visible UI, one control a line
+//   screenshot FILE                       a PNG of the frame (window backend only)
+//   quit
+// The host must be initialised and the first scene loading; the driver waits for it to show.
+class HeadlessDriver {
+ public:
+  // Where a tile of the map lies on the screen; the map scene installs it (none: no map shown).
+  using TileToScreen = std::function<std::optional<engine::Vec2>(int x, int y)>;
+  static void SetTileToScreen(TileToScreen hook);
+
+  HeadlessDriver(std::ostream& out, std::ostream& err);
+
+  // Runs the script: 0 when every line passed or the script quit, 1 at the first failing line
+  // (its number, the reason and a dump of the screen go to the error stream).
+  int Run(std::istream& script);
+  // Runs one line; false with the reason when it failed.
+  bool RunLine(std::string_view line, std::string& error);
+  // The script asked to quit, or the game stopped.
+  bool stopped() const { return stopped_; }
+
+ private:
+  bool step();
+  bool frames(long count, std::string& error);
+  bool tap(engine::Vec2 p, std::string& error);
+  bool press(bool byPath, std::string_view key, std::string& error);
+  bool type(const std::string& text, std::string& error);
+  bool drag(engine::Vec2 from, engine::Vec2 to, int count, std::string& error);
+  bool waitForScene(std::string& error);
+
+  std::ostream& out_;
+  std::ostream& err_;
+  bool stopped_ = false;
+};
+
+// The entry point of `kiva --headless --script FILE`: runs `script` on the initialised host.
+int RunHeadlessScript(std::istream& script, std::ostream& out, std::ostream& err);

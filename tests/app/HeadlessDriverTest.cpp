@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "app/HeadlessDriver.h"
+#include "app/StartScene.h"
+#include "engine/Host.h"
+#include "engine/Input.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+
+using namespace engine;
+
+namespace {
+
+// When the press and the release of a control arrive.
+struct PressClock : Behaviour, IPointerDownHandler, IPointerUpHandler {
+  double downAt = -1, upAt = -1;
+  int downFrame = -1, upFrame = -1;
+  void OnPointerDown(const PointerEventData&) override {
+    downAt = World::Clock();
+    downFrame = Time::frameCount;
+  }
+  void OnPointerUp(const PointerEventData&) override {
+    upAt = World::Clock();
+    upFrame = Time::frameCount;
+  }
+};
+
+GameObject* Box(const std::string& name, GameObject* parent, Rect r) {
+  auto* go = GameObject::Create(name, parent);
+  auto* rt = go->AddComponent<RectTransform>();
+  rt->anchorMin = rt->anchorMax = rt->pivot = {0, 0};
+  rt->sizeDelta = {r.w, r.h};
+  rt->SetAnchoredPosition({r.x, r.y});
+  go->AddComponent<Image>();
+  return go;
+}
+
+void Label(GameObject* parent, const std::string& text) {
+  auto* go = GameObject::Create("label", parent);
+  auto* rt = go->AddComponent<RectTransform>();
+  rt->SetMargins(0, 0, 0, 0);
+  go->AddComponent<Text>()->text = text;
+}
+
+// A small start screen built by the test: a title, buttons (two with one label), a disabled
+// button, a name field, slot buttons under box/s1 and box/s2, and a list to drag.
+class HeadlessDriverTest : public ::testing::Test {
+ protected:
+  HeadlessBackend backend;
+  std::ostringstream out, err;
+  std::filesystem::path dataDir;
+  bool withModal = false;
+  int okClicks = 0, slot1 = 0, slot2 = 0, dragBegins = 0, dragEnds = 0;
+  std::vector<std::string> submitted;
+
+  void SetUp() override {
+    World::Reset();
+    Input::Reset();
+    EventSystem::Reset();
+    dataDir = std::filesystem::temp_directory_path() / ("kiva-driver-" + std::to_string(::getpid()));
+    HostOptions o;
+    o.resources = KIVA_RESOURCES_DIR;
+    o.dataDir = dataDir;
+    o.seed = 1;
+    Host::Init(o);
+    Host::SetBackend(&backend);
+    World::RegisterScene("start", [this] { Build(); });
+    World::LoadScene("start");
+  }
+
+  void TearDown() override {
+    HeadlessDriver::SetTileToScreen({});
+    Host::SetBackend(nullptr);
+    World::Reset();
+    Input::Reset();
+    EventSystem::Reset();
+    std::filesystem::remove_all(dataDir);
+  }
+
+  void Build() {
+    GameObject* canvas = GameObject::Create("Title");
+    canvas->AddComponent<Canvas>();
+    GameObject* title = Box("title", canvas, {20, 800, 500, 100});
+    title->AddComponent<Text>()->text = "Tribe title";
+    GameObject* ok = Box("okBtn", canvas, {200, 400, 140, 60});
+    ok->AddComponent<Button>()->onClick.AddListener([this] { ++okClicks; });
+    ok->AddComponent<PressClock>();
+    Label(ok, "OK");
+    Label(Box("twinA", canvas, {0, 300, 100, 50}), "Same");
+    Label(Box("twinB", canvas, {400, 300, 100, 50}), "Same");
+    GameObject* locked = Box("lockedBtn", canvas, {0, 200, 100, 50});
+    locked->AddComponent<Button>()->interactable = false;
+    Label(locked, "Locked");
+    canvas->Find("twinA")->AddComponent<Button>();
+    canvas->Find("twinB")->AddComponent<Button>();
+    auto* field = Box("nameIpf", canvas, {100, 600, 300, 60})->AddComponent<InputField>();
+    field->SetTextWithoutNotify("old");
+    field->onSubmit.AddListener([this](const std::string& t) { submitted.push_back(t); });
+    GameObject* box = GameObject::Create("box", canvas);
+    Box("btn", GameObject::Create("s1", box), {0, 100, 50, 50})->AddComponent<Button>()->onClick.AddListener([this] { ++slot1; });
+    Box("btn", GameObject::Create("s2", box), {60, 100, 50, 50})->AddComponent<Button>()->onClick.AddListener([this] { ++slot2; });
+    GameObject* list = Box("list", canvas, {300, 0, 200, 200});
+    auto* scroll = list->AddComponent<ScrollRect>();
+    scroll->SetContent(Box("content", list, {0, -300, 200, 500}));
+    scroll->onBeginDrag.AddListener([this] { ++dragBegins; });
+    scroll->onEndDrag.AddListener([this] { ++dragEnds; });
+    if (withModal) {
+      GameObject* modal = GameObject::Create("Modal");
+      modal->AddComponent<Canvas>();
+      Box("mask", modal, {0, 0, 540, 960})->GetComponent<Image>()->color = Color::Clear();
+    }
+  }
+
+  int Run(const std::string& script) {
+    std::istringstream in(script);
+    return RunHeadlessScript(in, out, err);
+  }
+  PressClock* okClock() { return World::Find("Title/okBtn")->GetComponent<PressClock>(); }
+};
+
+TEST_F(HeadlessDriverTest, DumpWaitsForTheSceneAndListsItsControls) {
+  EXPECT_EQ(Run("dump\nquit\n"), 0) << err.str();
+  const std::string dump = out.str();
+  EXPECT_NE(dump.find("Text\tTitle/title\t\"Tribe title\"\t-\n"), std::string::npos) << dump;
+  EXPECT_NE(dump.find("Button\tTitle/okBtn\t\"OK\"\tinteractable\n"), std::string::npos) << dump;
+  EXPECT_NE(dump.find("Button\tTitle/lockedBtn\t\"Locked\"\tdisabled\n"), std::string::npos) << dump;
+  EXPECT_NE(dump.find("InputField\tTitle/nameIpf\t\"old\"\tinteractable\n"), std::string::npos) << dump;
+  EXPECT_TRUE(err.str().empty());
+}
+
+TEST_F(HeadlessDriverTest, AFailingLineStopsWithItsNumberTheReasonAndADump) {
+  struct Case {
+    const char* script;
+    int line;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"frames 2\nclick Nope\nclick OK\n", 2, "no visible, interactable button or toggle with the text or name \"Nope\""},
+      {"click Same\n", 1, "2 controls with the text or name \"Same\": Title/twinA, Title/twinB"},
+      {"click Locked\n", 1, "Button Title/lockedBtn is not interactable"},
+      {"# a comment\n\nclick-path s3/btn\n", 3, "no visible, interactable button or toggle whose path ends with \"s3/btn\""},
+      {"click-path btn\n", 1, "2 controls whose path ends with \"btn\""},
+      {"expect Nothing here\n", 1, "no visible text contains \"Nothing here\""},
+      {"expect-not Tribe\n", 1, "a visible text contains \"Tribe\": \"Tribe title\""},
+      {"frames many\n", 1, "expected frames N"},
+      {"seconds -1\n", 1, "expected seconds S"},
+      {"jump 3\n", 1, "unknown command \"jump\""},
+      {"tap-tile 1 2\n", 1, "no map is shown"},
+      {"tap-tile 1 x\n", 1, "expected tap-tile X Y"},
+      {"screenshot shot.png\n", 1, "headless"},
+      {"drag 1 2 3\n", 1, "expected drag SX1 SY1 SX2 SY2 FRAMES"},
+      {"drag 1 2 3 4 0\n", 1, "at least one whole frame"},
+      {"key\n", 1, "expected key NAME"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    TearDown();
+    SetUp();
+    out.str("");
+    err.str("");
+    EXPECT_EQ(Run(c.script), 1);
+    const std::string e = err.str();
+    EXPECT_NE(e.find("line " + std::to_string(c.line) + ": "), std::string::npos) << e;
+    EXPECT_NE(e.find(c.reason), std::string::npos) << e;
+    EXPECT_NE(e.find("--- visible UI\n"), std::string::npos) << e;
+    EXPECT_NE(e.find("Button\tTitle/okBtn"), std::string::npos) << "the dump follows";
+    EXPECT_EQ(okClicks, 0) << "nothing after the failing line runs";
+  }
+}
+
+TEST_F(HeadlessDriverTest, AClickIsAShortTapPressedInOneFrameAndReleasedInTheNext) {
+  EXPECT_EQ(Run("click OK\nclick-path s1/btn\nclick okBtn\n"), 0) << err.str();
+  EXPECT_EQ(okClicks, 2);
+  EXPECT_EQ(slot1, 1);
+  EXPECT_EQ(slot2, 0);
+  EXPECT_EQ(okClock()->upFrame, okClock()->downFrame + 1);
+  EXPECT_LT(okClock()->upAt - okClock()->downAt, 0.15);
+}
+
+TEST_F(HeadlessDriverTest, AControlUnderADialogIsReportedAsCovered) {
+  withModal = true;
+  EXPECT_EQ(Run("click OK\n"), 1);
+  EXPECT_NE(err.str().find("Button Title/okBtn is covered by Modal/mask"), std::string::npos) << err.str();
+  EXPECT_EQ(okClicks, 0);
+}
+
+TEST_F(HeadlessDriverTest, TypeFocusesTheOnlyFieldReplacesItsTextAndSubmits) {
+  EXPECT_EQ(Run("type Bold name\ntype   \n"), 0) << err.str();
+  EXPECT_EQ(submitted, (std::vector<std::string>{"Bold name", "  "}));
+  EXPECT_EQ(World::Find("Title/nameIpf")->GetComponent<InputField>()->text(), "  ");
+}
+
+TEST_F(HeadlessDriverTest, TilesAreTappedWhereTheMapSaysTheyAre) {
+  HeadlessDriver::SetTileToScreen([](int x, int y) -> std::optional<Vec2> {
+    if (x == 3 && y == 4) return Vec2{270, 430};  // the OK button's centre
+    return std::nullopt;
+  });
+  EXPECT_EQ(Run("tap-tile 3 4\n"), 0) << err.str();
+  EXPECT_EQ(okClicks, 1);
+  EXPECT_EQ(Run("tap-tile 9 9\n"), 1);
+  EXPECT_NE(err.str().find("tile (9, 9)"), std::string::npos) << err.str();
+}
+
+TEST_F(HeadlessDriverTest, FramesSecondsDragsAndQuit) {
+  EXPECT_EQ(Run("frames 1\n"), 0);
+  const int before = Time::frameCount;
+  EXPECT_EQ(Run("frames 5\nseconds 0.5\n"), 0) << err.str();
+  EXPECT_EQ(Time::frameCount - before, 35);
+
+  EXPECT_EQ(Run("drag 400 50 400 190 4\n"), 0) << err.str();
+  EXPECT_EQ(dragBegins, 1);
+  EXPECT_EQ(dragEnds, 1);
+
+  EXPECT_EQ(Run("tap-screen 270 430\nquit\nexpect Nothing here\n"), 0) << err.str();
+  EXPECT_EQ(okClicks, 1);
+  EXPECT_TRUE(Host::quitting());
+}
+
+// The end-to-end scripts shipped with the tests, run here in-process on the placeholder start
+// scene and the shipped resources.
+TEST_F(HeadlessDriverTest, TheShippedStartScriptsEndAsTheySay) {
+  int scripts = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(std::string(KIVA_TEST_DATA_DIR) + "/e2e")) {
+    if (entry.path().extension() != ".kiva") continue;
+    SCOPED_TRACE(entry.path().filename().string());
+    ++scripts;
+    TearDown();
+    World::Reset();
+    HostOptions o;
+    o.resources = KIVA_RESOURCES_DIR;
+    o.dataDir = dataDir;
+    o.seed = 1;
+    Host::Init(o);
+    Host::SetBackend(&backend);
+    RegisterPlaceholderStartScene();
+    World::LoadScene("start");
+    std::ifstream script(entry.path());
+    std::string first;
+    std::getline(script, first);
+    const int expected = first.rfind("# expect-exit ", 0) == 0 ? std::stoi(first.substr(14)) : 0;
+    script.seekg(0);
+    out.str("");
+    err.str("");
+    EXPECT_EQ(RunHeadlessScript(script, out, err), expected) << out.str() << err.str();
+  }
+  EXPECT_GE(scripts, 2);
+}
+
+}  // namespace
