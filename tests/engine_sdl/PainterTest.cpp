@@ -278,6 +278,26 @@ TEST_F(Painting, ThePlaceholdersLabelIsItsText) {
   EXPECT_NE(labelled("木材"), labelled("铁矿"));
 }
 
+TEST_F(Painting, ABoxPlaceholderTakesTheImagesColourAndKeepsItsMiddleClear) {
+  // A missing button picture: the box is the button's colour, its name is in a corner, and the
+  // middle (where the button's own text goes) is plain.
+  DrawSprite button = Sprite("Art/ui/startBtn", {120, 240, 300, 96}, {0.85f, 0.64f, 0.25f, 1});
+  button.label = "startBtn";
+  Draw({button});
+  EXPECT_TRUE(Near(canvas->At(200, 270), 217, 163, 64, 3)) << Show(canvas->At(200, 270));
+  const Rect middle{120 + 45, 240 + 24, 300 - 90, 96 - 48};
+  EXPECT_EQ(canvas->Count(middle, [](Rgba p) { return !Near(p, 217, 163, 64, 3); }), 0);
+  const Rect corner{120, 240 + 60, 120, 36};
+  EXPECT_GT(canvas->Count(corner, [](Rgba p) { return !Near(p, 217, 163, 64, 40); }), 20) << "no name";
+
+  // Untinted, the box shows the placeholder colour.
+  canvas->Clear(0, 0, 0);
+  DrawSprite plain = Sprite("Art/ui/panel", {120, 240, 300, 96});
+  plain.placeholderColor = {0.2f, 0.4f, 0.6f, 1};
+  Draw({plain});
+  EXPECT_TRUE(Near(canvas->At(270, 288), 51, 102, 153, 3)) << Show(canvas->At(270, 288));
+}
+
 TEST_F(Painting, AMissingPictureNeverHidesWhatIsDrawnAfterIt) {
   DrawSprite bg = Sprite("Art/no/panel", {0, 0, 540, 960});
   DrawText label = Text("确定", {200, 400, 140, 60}, 32, Color::Black());

@@ -263,14 +263,32 @@ void SdlPainter::placeholder(const DrawSprite& s) {
   const Vec2 centre{r.x + r.w / 2, r.y + r.h / 2};
   switch (s.placeholder) {
     case Placeholder::Box: {
+      // A tinted image's colour is what its designer chose for it, so the box shows that;
+      // an untinted one shows the placeholder colour.
+      const bool tinted = s.tint.r != 1 || s.tint.g != 1 || s.tint.b != 1;
+      const Color box = tinted ? Color{s.tint.r, s.tint.g, s.tint.b, c.a} : c;
       std::vector<Vec2> local = FillPolygon(s.fill, s.fillAmount, s.fillOrigin, s.fillClockwise);
       std::vector<Vec2> pts;
       for (Vec2 uv : local) pts.push_back({r.x + uv.x * r.w, r.y + uv.y * r.h});
-      polygonLogical(pts, c);
-      if (s.fill == FillMethod::None) {
-        rect({r, shade(c, 0.55f), false});
-        label(s.label, {r.x + 2, r.y + 2, r.w - 4, r.h - 4}, 18, contrastOn(c), false);
-      }
+      polygonLogical(pts, box);
+      if (s.fill != FillMethod::None) break;
+      rect({r, shade(box, 0.55f), false});
+      // The name sits small in the top-left corner, clear of the middle where a control's
+      // own text goes.
+      const float size = std::min(r.h * 0.22f, 13.0f);
+      if (s.label.empty() || size < 7 || size * box_.scale < 6) break;
+      DrawText t;
+      t.text = s.label;
+      t.rect = {r.x + 3, r.y, r.w - 6, r.h - 2};
+      t.fontSize = size;
+      t.color = contrastOn(box);
+      t.color.a *= 0.8f;
+      t.halign = HAlign::Left;
+      t.valign = VAlign::Top;
+      t.wrap = false;
+      pushClip(r);
+      text(t);
+      popClip();
       break;
     }
     case Placeholder::Block: {
