@@ -4,6 +4,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/Object.h"
+#include "engine/tween/Tweenable.h"
 
 namespace engine {
 
@@ -32,11 +33,14 @@ class Canvas : public Behaviour {
 
 // Fades and locks a whole subtree: alpha multiplies every colour below it; with interactable
 // off the controls below ignore input; with blocksRaycasts off taps pass through the subtree.
-class CanvasGroup : public Behaviour {
+// Fade animations of a panel drive its alpha.
+class CanvasGroup : public Behaviour, public Fadeable {
  public:
   float alpha = 1;
   bool interactable = true;
   bool blocksRaycasts = true;
+  float FadeAlpha() const override { return alpha; }
+  void SetFadeAlpha(float a) override { alpha = a; }
   void Configure(const nlohmann::json& settings) override;
 };
 

@@ -21,6 +21,16 @@ void RectTransform::SetAnchoredPosition(Vec2 p) {
   }
 }
 
+Vec3 RectTransform::MovePosition() const {
+  const Vec2 p = anchoredPosition();
+  return {p.x, p.y, gameObject() ? gameObject()->localPosition.z : 0};
+}
+
+void RectTransform::SetMovePosition(Vec3 p) {
+  SetAnchoredPosition({p.x, p.y});
+  if (GameObject* go = gameObject()) go->localPosition.z = p.z;
+}
+
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
   anchorMin = min;
   anchorMax = max;

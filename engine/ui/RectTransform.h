@@ -3,6 +3,7 @@
 
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "engine/tween/Tweenable.h"
 
 namespace engine {
 
@@ -13,8 +14,9 @@ namespace engine {
 // The anchored position is the template's layout offset plus the object's localPosition (x, y),
 // so code and tweens move UI objects through localPosition. The object's localScale scales the
 // rectangle about its pivot, children included. Units are canvas units: screen points on a
-// screen canvas, canvas units times the canvas object's scale on a world canvas.
-class RectTransform : public Behaviour {
+// screen canvas, canvas units times the canvas object's scale on a world canvas. Move
+// animations drive the anchored position (x, y; z stays the object's).
+class RectTransform : public Behaviour, public Movable {
  public:
   Vec2 anchorMin{0.5f, 0.5f};
   Vec2 anchorMax{0.5f, 0.5f};
@@ -40,6 +42,8 @@ class RectTransform : public Behaviour {
   // The current size in canvas units.
   Vec2 Size() const;
 
+  Vec3 MovePosition() const override;
+  void SetMovePosition(Vec3 p) override;
   void Configure(const nlohmann::json& settings) override;
 };
 
