@@ -245,4 +245,27 @@ TEST_F(TweenTest, EasesStartAtZeroEndAtOneAndBendAsNamed) {
   EXPECT_EQ(e, Ease::InQuad);
 }
 
+TEST_F(TweenTest, TweensKeepRunningAcrossASceneChangeButDieWithTheOldScenesObjects) {
+  World::RegisterScene("start", [] {});
+  World::RegisterScene("map", [] {});
+  World::LoadScene("start");
+  frames(1);
+  GameObject* title = GameObject::Create("logo");
+  GameObject* sound = GameObject::Create("SoundManager");
+  World::DontDestroyOnLoad(sound);
+  TweenPtr logo = Tweens::MoveLocal(title, {4, 0, 0}, 1);
+  TweenPtr fadeMusic = Tweens::MoveLocal(sound, {4, 0, 0}, 1);
+  fadeMusic->SetEase(Ease::Linear);
+  TweenPtr free = linear();
+  frames(1);
+  World::LoadScene("map");
+  frames(1);  // the switch happens at the start of this frame
+  EXPECT_FALSE(logo->IsActive());
+  EXPECT_TRUE(fadeMusic->IsActive());
+  frames(2);
+  EXPECT_EQ(sound->localPosition, (Vec3{4, 0, 0}));
+  EXPECT_EQ(value, 10);
+  EXPECT_EQ(log, (std::vector<std::string>{"complete"}));
+}
+
 }  // namespace
