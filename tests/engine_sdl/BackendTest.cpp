@@ -9,6 +9,10 @@
 
 #include "SdlTestSupport.h"
 #include "engine/Input.h"
+#include "engine/World.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/backend/sdl/SdlBackend.h"
 
 namespace engine {
@@ -246,6 +250,28 @@ TEST_F(Window, KeysTextAndTheWheel) {
   EXPECT_TRUE(Input::GetKeyUp("x"));
   ASSERT_EQ(Input::touchCount(), 1);
   EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+}
+
+TEST_F(Window, TextInputIsOnWhileAnInputFieldHasTheFocus) {
+  Open(540, 960);
+  Frame();
+  EXPECT_FALSE(SDL_IsTextInputActive());
+  auto* go = GameObject::Create("nameInput");
+  auto* rt = go->AddComponent<RectTransform>();
+  rt->anchorMin = rt->anchorMax = {0, 0};
+  rt->pivot = {0, 0};
+  rt->sizeDelta = {200, 50};
+  rt->SetAnchoredPosition({100, 400});
+  auto* field = go->AddComponent<InputField>();
+  field->ActivateInputField();
+  ASSERT_TRUE(field->isFocused());
+  Frame();
+  EXPECT_TRUE(SDL_IsTextInputActive());
+  field->DeactivateInputField();
+  Frame();
+  EXPECT_FALSE(SDL_IsTextInputActive());
+  EventSystem::Reset();
+  World::Reset();
 }
 
 TEST_F(Window, ClosingTheWindowEndsTheRun) {

@@ -14,6 +14,9 @@
 #include "engine/Screen.h"
 #include "engine/backend/sdl/SdlKeys.h"
 #include "engine/backend/sdl/SdlPainter.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -100,6 +103,31 @@ struct SdlBackend::Impl {
     fingerPos.clear();
     for (const std::string& k : heldKeys) Input::KeyUp(k);
     heldKeys.clear();
+  }
+
+  // Text input is on only while an input field has the focus, with the input method's
+  // window placed at the field; otherwise an input method could swallow the game's key
+  // shortcuts.
+  void updateTextInput(const Letterbox& lb) {
+    InputField* field = nullptr;
+    if (GameObject* selected = EventSystem::selected())
+      if (auto* f = selected->GetComponent<InputField>(); f && f->isFocused()) field = f;
+    if (!field) {
+      if (SDL_IsTextInputActive()) SDL_StopTextInput();
+      return;
+    }
+    if (auto* rt = field->gameObject()->GetComponent<RectTransform>()) {
+      const Rect r = rt->ScreenRect();
+      int ww = 1, wh = 1;
+      SDL_GetWindowSize(window, &ww, &wh);
+      const float toWindowX = static_cast<float>(ww) / static_cast<float>(std::max(lb.outputW, 1));
+      const float toWindowY = static_cast<float>(wh) / static_cast<float>(std::max(lb.outputH, 1));
+      const Vec2 tl = lb.ToPixel({r.x, r.y + r.h});
+      SDL_Rect at{static_cast<int>(tl.x * toWindowX), static_cast<int>(tl.y * toWindowY),
+                  static_cast<int>(r.w * lb.scale * toWindowX), static_cast<int>(r.h * lb.scale * toWindowY)};
+      SDL_SetTextInputRect(&at);
+    }
+    if (!SDL_IsTextInputActive()) SDL_StartTextInput();
   }
 
   void render(const DrawList& frame, const Letterbox& lb) {
@@ -197,7 +225,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options,
   if (m.painter->font().file.empty())
     SDL_Log("kiva: no font with Chinese glyphs found (install fonts-wqy-microhei or set KIVA_FONT)");
 
-  SDL_StartTextInput();
+  SDL_StopTextInput();  // until an input field takes the focus
   m.lastFrameCounter = SDL_GetPerformanceCounter();
   m.lastPresentCounter = m.lastFrameCounter;
   DevLog::Log("window " + std::to_string(w) + "x" + std::to_string(h) + " on " + driverName +
@@ -209,6 +237,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options,
 bool SdlBackend::PumpEvents() {
   Impl& m = *impl_;
   const Letterbox lb = m.box();
+  m.updateTextInput(lb);
   bool open = true;
   SDL_Event e;
   while (SDL_PollEvent(&e)) {

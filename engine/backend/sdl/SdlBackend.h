@@ -33,7 +33,8 @@ class SdlBackend : public Backend {
   ~SdlBackend() override;
 
   // Window events into Input: the left mouse button is finger 0, touches are fingers 1 and up,
-  // the wheel, keys by their lower-case names, typed text. False once the window is closed.
+  // the wheel, keys by their lower-case names, typed text (while an input field has the
+  // focus, through SDL's text input, so input methods work). False once the window is closed.
   bool PumpEvents() override;
   void Present(const DrawList& frame) override;
   // The measured length of the last frame, at most a tenth of a second.
