@@ -34,7 +34,7 @@ void tag(Bytes& b, const char* t) {
   for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(t[i]));
 }
 
-struct WavSpec {
+struct WavShape {
   std::uint32_t rate = 8000;
   std::uint16_t channels = 1;
   std::uint16_t bits = 16;
@@ -45,7 +45,7 @@ struct WavSpec {
 };
 
 // A small WAV file of silence as a recorder writes it.
-Bytes makeWav(const WavSpec& s) {
+Bytes makeWav(const WavShape& s) {
   const std::uint32_t block = s.channels * s.bits / 8;
   const std::uint32_t dataBytes = s.frames * block;
   Bytes b;
@@ -76,7 +76,7 @@ Bytes makeWav(const WavSpec& s) {
 TEST(ClipLengthTest, WavLengthComesFromItsHeader) {
   struct Case {
     const char* what;
-    WavSpec spec;
+    WavShape shape;
     float seconds;
   };
   const Case cases[] = {
@@ -87,12 +87,12 @@ TEST(ClipLengthTest, WavLengthComesFromItsHeader) {
       {"a data size left open by a streaming writer", {.frames = 2000, .declaredData = 0xFFFFFFFF}, 0.25f},
   };
   for (const Case& c : cases) {
-    const Bytes wav = makeWav(c.spec);
+    const Bytes wav = makeWav(c.shape);
     auto info = ReadClipInfo(wav);
     ASSERT_TRUE(info.has_value()) << c.what;
     EXPECT_NEAR(info->length, c.seconds, 1e-6f) << c.what;
-    EXPECT_EQ(info->channels, c.spec.channels) << c.what;
-    EXPECT_EQ(info->sampleRate, static_cast<int>(c.spec.rate)) << c.what;
+    EXPECT_EQ(info->channels, c.shape.channels) << c.what;
+    EXPECT_EQ(info->sampleRate, static_cast<int>(c.shape.rate)) << c.what;
   }
 }
 
