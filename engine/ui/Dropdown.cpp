@@ -139,7 +139,7 @@ void Dropdown::DrawUi(const UiNode& node, DrawList& out) const {
   d.text = caption_;
   d.rect = {node.rect.x + 10, node.rect.y, node.rect.w - 20, node.rect.h};
   d.fontSize = fontSize * node.scale();
-  d.color = textColor * Tint(node);
+  d.color = Tinted(textColor, Tint(node));
   d.color.a *= node.alpha;
   d.halign = HAlign::Left;
   d.wrap = false;

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-Color operator*(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color Tinted(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
 void Graphic::Configure(const nlohmann::json& s) {
   color = uijson::ReadColor(s, "color", color);
@@ -16,7 +16,7 @@ void Graphic::Configure(const nlohmann::json& s) {
 
 Color Graphic::DrawnColor(const UiNode& node) const {
   Color c = color;
-  if (const auto* sel = GetComponent<Selectable>(); sel && sel->tintsGraphics()) c = c * sel->Tint(node);
+  if (const auto* sel = GetComponent<Selectable>(); sel && sel->tintsGraphics()) c = Tinted(c, sel->Tint(node));
   c.a *= node.alpha;
   return c;
 }

@@ -26,6 +26,7 @@ class Graphic : public Behaviour, public UiDrawable, public Fadeable {
   Color DrawnColor(const UiNode& node) const;
 };
 
-Color operator*(Color a, Color b);
+// A colour multiplied channel by channel (a tint, alpha included).
+Color Tinted(Color a, Color b);
 
 }  // namespace engine

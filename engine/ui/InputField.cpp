@@ -106,7 +106,7 @@ void InputField::DrawUi(const UiNode& node, DrawList& out) const {
   d.rect = {node.rect.x + padding, node.rect.y, node.rect.w - 2 * padding, node.rect.h};
   d.fontSize = fontSize * node.scale();
   d.color = (empty && !focused_) ? placeholderColor : textColor;
-  if (!IsInteractable()) d.color = d.color * disabledTint;
+  if (!IsInteractable()) d.color = Tinted(d.color, disabledTint);
   d.color.a *= node.alpha;
   d.halign = halign;
   d.valign = VAlign::Middle;

@@ -107,7 +107,7 @@ void Slider::DrawUi(const UiNode& node, DrawList& out) const {
   if (fill_ || handle_) return;
   const Color tint = Tint(node);
   auto shade = [&](Color c) {
-    c = c * tint;
+    c = Tinted(c, tint);
     c.a *= node.alpha;
     return c;
   };
