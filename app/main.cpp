@@ -1,1 +1,141 @@
-int main() { return 0; }
+// The game executable: a window by default, or headless with a script of player actions.
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/GameSetup.h"
+#include "app/HeadlessDriver.h"
+#include "engine/Host.h"
+#include "engine/Paths.h"
+#include "engine/World.h"
+#ifdef KIVA_HAVE_SDL
+#include "engine/backend/sdl/SdlBackend.h"
+#endif
+
+namespace {
+
+const char* kUsage = R"(usage: kiva [options]
+  --headless            run without a window
+  --script FILE         (headless) run a script of player actions; - reads standard input
+  --data-dir DIR        folder for save slots and the user file (default: ~/.local/share/kiva)
+  --resources DIR       the game's resources folder
+  --seed N              seed the random generator (default: the clock)
+  --platform NAME       store kit set-up to use (taptap, kuaibao, m_4399, special)
+  --help                this text
+
+Script lines (blank lines and # comments are ignored):
+  frames N | seconds S          advance the game
+  click TEXT                    press the one visible button or toggle with this text or name
+  click-path A/B                the same by object path (the end of the path must match)
+  type TEXT                     type into the focused (or only) input field and submit
+  tap-tile X Y | tap-screen SX SY | drag SX1 SY1 SX2 SY2 FRAMES | key NAME
+  expect TEXT | expect-not TEXT some visible text contains TEXT (or none does)
+  dump                          print the visible controls
+  screenshot FILE               PNG of the frame (window only)
+  quit
+)";
+
+struct Options {
+  bool headless = false;
+  std::string script;
+  engine::HostOptions host;
+};
+
+std::optional<Options> parse(int argc, char** argv) {
+  Options o;
+  o.host.resources = KIVA_DEFAULT_RESOURCES;
+  std::vector<std::string> args(argv + 1, argv + argc);
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) {
+        std::cerr << "kiva: " << a << " needs a value\n";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--help" || a == "-h") {
+      std::cout << kUsage;
+      std::exit(0);
+    } else if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--script") {
+      if (!value(o.script)) return std::nullopt;
+    } else if (a == "--data-dir") {
+      if (!value(v)) return std::nullopt;
+      o.host.dataDir = v;
+    } else if (a == "--resources") {
+      if (!value(v)) return std::nullopt;
+      o.host.resources = v;
+    } else if (a == "--seed") {
+      if (!value(v)) return std::nullopt;
+      char* end = nullptr;
+      unsigned long long n = std::strtoull(v.c_str(), &end, 10);
+      if (v.empty() || *end) {
+        std::cerr << "kiva: --seed needs a number\n";
+        return std::nullopt;
+      }
+      o.host.seed = static_cast<std::uint64_t>(n);
+    } else if (a == "--platform") {
+      if (!value(o.host.platform)) return std::nullopt;
+    } else {
+      std::cerr << "kiva: unknown option " << a << "\n" << kUsage;
+      return std::nullopt;
+    }
+  }
+  if (!o.script.empty() && !o.headless) {
+    std::cerr << "kiva: --script needs --headless\n";
+    return std::nullopt;
+  }
+  return o;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  auto options = parse(argc, argv);
+  if (!options) return 2;
+  engine::Host::Init(options->host);
+  kiva::SetUpGame();
+
+  if (options->headless) {
+    engine::HeadlessBackend backend;
+    engine::Host::SetBackend(&backend);
+    engine::World::LoadScene("start");
+    if (options->script.empty()) {
+      engine::Host::Run();
+      return 0;
+    }
+    if (options->script == "-") return RunHeadlessScript(std::cin, std::cout, std::cerr);
+    std::ifstream in(options->script);
+    if (!in) {
+      std::cerr << "kiva: cannot read script " << options->script << "\n";
+      return 2;
+    }
+    return RunHeadlessScript(in, std::cout, std::cerr);
+  }
+#ifdef KIVA_HAVE_SDL
+  std::string error;
+  auto backend = engine::SdlBackend::Create(engine::SdlBackendOptions{}, error);
+  if (!backend) {
+    std::cerr << "kiva: cannot open a window: " << error << "\n"
+              << "Run with --headless to play without a display.\n";
+    return 1;
+  }
+  engine::Host::SetBackend(backend.get());
+  engine::World::LoadScene("start");
+  engine::Host::Run();
+  engine::World::Reset();
+  return 0;
+#else
+  std::cerr << "kiva: this build has no window backend; run with --headless\n";
+  return 1;
+#endif
+}
