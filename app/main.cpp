@@ -14,6 +14,8 @@
 #include "engine/Paths.h"
 #include "engine/World.h"
 #ifdef KIVA_HAVE_SDL
+#include "engine/audio/AudioBackend.h"
+#include "engine/backend/sdl/SdlAudio.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #endif
 
@@ -21,7 +23,7 @@ namespace {
 
 const char* kUsage = R"(usage: kiva [options]
   --headless            run without a window
-  --script FILE         (headless) run a script of player actions; - reads standard input
+  --script FILE         run a script of player actions; - reads standard input
   --data-dir DIR        folder for save slots and the user file (default: ~/.local/share/kiva)
   --resources DIR       the game's resources folder
   --seed N              seed the random generator (default: the clock)
@@ -90,11 +92,23 @@ std::optional<Options> parse(int argc, char** argv) {
       return std::nullopt;
     }
   }
-  if (!o.script.empty() && !o.headless) {
-    std::cerr << "kiva: --script needs --headless\n";
-    return std::nullopt;
-  }
   return o;
+}
+
+// Runs the script given by the options, or plays until the window closes.
+int runGame(const Options& o) {
+  engine::World::LoadScene("start");
+  if (o.script.empty()) {
+    engine::Host::Run();
+    return 0;
+  }
+  if (o.script == "-") return RunHeadlessScript(std::cin, std::cout, std::cerr);
+  std::ifstream in(o.script);
+  if (!in) {
+    std::cerr << "kiva: cannot read script " << o.script << "\n";
+    return 2;
+  }
+  return RunHeadlessScript(in, std::cout, std::cerr);
 }
 
 }  // namespace
@@ -108,18 +122,7 @@ int main(int argc, char** argv) {
   if (options->headless) {
     engine::HeadlessBackend backend;
     engine::Host::SetBackend(&backend);
-    engine::World::LoadScene("start");
-    if (options->script.empty()) {
-      engine::Host::Run();
-      return 0;
-    }
-    if (options->script == "-") return RunHeadlessScript(std::cin, std::cout, std::cerr);
-    std::ifstream in(options->script);
-    if (!in) {
-      std::cerr << "kiva: cannot read script " << options->script << "\n";
-      return 2;
-    }
-    return RunHeadlessScript(in, std::cout, std::cerr);
+    return runGame(*options);
   }
 #ifdef KIVA_HAVE_SDL
   std::string error;
@@ -129,11 +132,12 @@ int main(int argc, char** argv) {
               << "Run with --headless to play without a display.\n";
     return 1;
   }
+  std::string audioError;
+  if (auto mixer = engine::SdlAudio::Create(&audioError)) engine::SetAudioBackend(std::move(mixer));
   engine::Host::SetBackend(backend.get());
-  engine::World::LoadScene("start");
-  engine::Host::Run();
+  const int rc = runGame(*options);
   engine::World::Reset();
-  return 0;
+  return rc;
 #else
   std::cerr << "kiva: this build has no window backend; run with --headless\n";
   return 1;
