@@ -10,7 +10,7 @@ KIVA_PACKAGES=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   fonts-wqy-microhei fontconfig
 )
-KIVA_TEST_PACKAGES=(mono-mcs mono-runtime libmono-system-core4.0-cil clang libclang-rt-14-dev)
+KIVA_TEST_PACKAGES=(mono-mcs mono-runtime libmono-system-core4.0-cil clang libclang-rt-14-dev xvfb xauth)
 
 # Installs what is missing. As root it installs; otherwise it prints the one line to run.
 kiva_ensure_packages() {
