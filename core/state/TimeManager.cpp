@@ -1,0 +1,48 @@
+#include "core/state/TimeManager.h"
+
+#include "core/services/EventCenter.h"
+#include "core/state/GameManager.h"
+#include "core/state/PlayerData.h"
+
+PanelBase* TimeManager::panelRefresh = nullptr;
+std::function<void(PanelBase*)> TimeManager::refreshPanelHook;
+std::function<void()> TimeManager::refreshHudHook;
+
+void TimeManager::Init() {
+  if (refreshHudHook) refreshHudHook();
+}
+
+void TimeManager::PassOneWeek(int week) {
+  for (int i = 0; i < 7 * week; ++i) AddOneGameDayTime();
+  if (panelRefresh && refreshPanelHook) refreshPanelHook(panelRefresh);
+}
+
+void TimeManager::AddOneGameDayTime() {
+  GameTime& t = GameManager::pdata->gameTime;
+  t.day += 1;
+  if (t.day > 7) {
+    t.week += 1;
+    t.day = 1;
+  }
+  if (t.week > 4) {
+    t.month += 1;
+    t.week = 1;
+    // The month as it stands, 13 included for a moment: spring months end the winter, and
+    // 2, 12 and 13 (every month outside spring, summer and autumn) bring it.
+    if (t.month >= 3 && t.month <= 5) {
+      EventCenter::CallEvent(TopEventType::WinterEnd);
+    } else if (t.month < 6 || t.month > 11) {
+      EventCenter::CallEvent(TopEventType::ToWinter);
+    }
+  }
+  if (t.month > 12) {
+    t.year += 1;
+    t.month = 1;
+  }
+}
+
+void TimeManager::Reset() {
+  panelRefresh = nullptr;
+  refreshPanelHook = nullptr;
+  refreshHudHook = nullptr;
+}
