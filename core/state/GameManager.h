@@ -1,19 +1,57 @@
 #pragma once
+// The hub of the running game: the state record, its lookup caches over the map items, map-id
+// allocation, registration and removal of items, the state's part of the weekly round, the
+// focused totem, the input gates and the hand-over slots between dialogs.
 #include <functional>
 #include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "core/grid/Dot.h"
+#include "core/grid/MapArea.h"
+#include "core/state/MapBuildingData.h"
+#include "core/state/MapItemData.h"
+#include "core/state/OrderedMap.h"
+#include "engine/serial/Saved.h"
 
 class PlayerData;
+class DramaData;
 class HeroData;
 class PartyData;
+class WareHouseData;
+enum class BuildingType : int;
+// Record classes of the layers above; the typed lookups below name them as template defaults,
+// so they are instantiated only where those classes are complete.
+class TotemData;
+class HouseData;
+class MarketData;
+class SoilderHouseData;
+class SoilderItemData;
 
-// The one global game state. The running game's record lives in pdata; it is replaced as a
-// whole by a new game or a load and written as a whole on save.
 class GameManager {
  public:
+  using ItemPtr = std::shared_ptr<MapItemData>;
+  using TotemPtr = std::shared_ptr<MapBuildingData>;
+
   static std::shared_ptr<PlayerData> pdata;
 
-  // Input gates: camera pan and zoom, and taps on map items. Every dialog's Init closes both
-  // and its Close opens both, without counting.
+  // ---- Caches over pdata's map items, rebuilt by Init. Records flagged as garbage are in none.
+  // Every totem by map id, in the order of the state's item list.
+  static OrderedMap<int, TotemPtr> TotemCache;
+  // Per totem: the standing records whose tile lies in its area.
+  static std::unordered_map<int, std::vector<ItemPtr>> TotemItems;
+  static std::unordered_map<int, ItemPtr> AllItemDataByMidCache;
+  // Standing records (buildings, side tiles, totems, trees, stones) by tile.
+  static std::unordered_map<Dot, ItemPtr, DotHash, DotEqual> AllStaticItemDataByDotCache;
+  // Troops and wagons by tile, in insertion order; an entry may hold null after its unit left.
+  static OrderedMap<Dot, ItemPtr, DotHash, DotEqual> AllMovementDataByDotCache;
+  // Standing records per streaming area: built by the map scene's start, appended to by SetBuilding.
+  static std::unordered_map<MapArea, std::vector<ItemPtr>, MapAreaHash> MapTileAreasData;
+  static engine::serial::List<Dot> _walls;
+
+  // ---- Input gates: camera pan and zoom, and taps on map items. Every dialog's Init closes
+  // both and its Close opens both, without counting.
   static bool alllowCameraMove;
   static bool _alllowBuildingClick;
   static bool AlllowBuildingClick() { return _alllowBuildingClick; }
@@ -24,13 +62,147 @@ class GameManager {
   static int _currentCameraFocusTotemMid;
   static int CurrentCameraFocusTotemMid() { return _currentCameraFocusTotemMid; }
   static void CurrentCameraFocusTotemMid(int mid);
-  // Refreshes the HUD's location panel; installed by the HUD.
-  static std::function<void()> focusTotemChangedHook;
 
   // Hand-over slots between dialogs. Every dialog's Close clears bridgeCallback.
   static std::function<void()> bridgeCallback;
   static std::shared_ptr<HeroData> bridgeHeroData;
   static std::shared_ptr<PartyData> bridgeEnemyData;
+
+  // ---- A new game.
+  // The state of a new game from the scenario "Dramas/" + dramaId, sharing nothing with it;
+  // the caller installs it. None, with the reason in `error`, when the scenario is missing or unreadable.
+  static std::shared_ptr<PlayerData> LoadDramaData(const std::string& dramaId, int saveDotIndex, std::string* error = nullptr);
+  // The scenario record, or none when the resource is missing (or unreadable, with the reason in `error`).
+  static std::shared_ptr<DramaData> GetDrama(const std::string& dramaId, std::string* error = nullptr);
+
+  // ---- Set-up and the round.
+  // Rebuilds the caches and the wall tiles from pdata; refills the player's action points
+  // outside the tutorial. Each start of the map scene.
+  static void Init();
+  // The state's share of the weekly round: every item's weekly step, last first, then the
+  // garbage leaves the item list. `day` is not used.
+  static void PassOneRound(int day);
+
+  // ---- Ids and registration.
+  // A new map id of that kind: the kind's base + its counter, skipping every id that a record
+  // of the state still carries.
+  static int GetMid(BuildingType kind);
+  // Registers a new record. False (logged), and nothing registered, when a live record
+  // already has its id.
+  static bool SetBuilding(const ItemPtr& data, bool isMovement);
+  // Removes a building and its side tiles from every cache; they leave the item list at the
+  // end of the round's item pass.
+  static void CrashBuilding(int mid);
+  static void CrashMovement(int mid);
+  static void SetMovementDotData(Dot d, const ItemPtr& md);
+  static void RemoveMovementDotData(Dot d);
+
+  // ---- Lookups. None of them changes the state.
+  static bool TryGetItemData(int mid, ItemPtr& data);
+  // The item on a tile: a standing record (a side tile gives its building), else a moving unit.
+  static bool TryGetItemData(Dot pos, ItemPtr& data);
+  static ItemPtr GetItemData(int mid);
+  template <class T>
+  static std::shared_ptr<T> GetItemData(int mid) {
+    return std::dynamic_pointer_cast<T>(GetItemData(mid));
+  }
+
+  // Totems. -1 and -2 give a fresh placeholder totem ("nullTotem", map id -1, "野区");
+  // an id that is no known totem throws std::out_of_range.
+  static TotemPtr GetTotemRecord(int mid);
+  // The known totem with that id, or none.
+  static TotemPtr FindTotemRecord(int mid);
+  // The first totem (in cache order) whose area holds the tile; none outside every area.
+  static TotemPtr GetBelongTotemRecord(Dot pos);
+  static std::vector<TotemPtr> GetAllTotemRecords();
+  template <class Totem = TotemData>
+  static std::shared_ptr<Totem> GetTotem(int mid) {
+    return std::static_pointer_cast<Totem>(GetTotemRecord(mid));
+  }
+  template <class Totem = TotemData>
+  static std::shared_ptr<Totem> GetBelongTotem(Dot pos) {
+    return std::static_pointer_cast<Totem>(GetBelongTotemRecord(pos));
+  }
+  template <class Totem = TotemData>
+  static std::vector<std::shared_ptr<Totem>> GetAllTotems() {
+    std::vector<std::shared_ptr<Totem>> out;
+    TotemCache.ForEach([&](int, const TotemPtr& t) { out.push_back(std::static_pointer_cast<Totem>(t)); });
+    return out;
+  }
+  template <class Totem = TotemData>
+  static std::vector<std::shared_ptr<Totem>> GetPartyAllTotems(const std::string& partyId) {
+    std::vector<std::shared_ptr<Totem>> out;
+    TotemCache.ForEach([&](int, const TotemPtr& t) {
+      if (t->PartyId() == partyId) out.push_back(std::static_pointer_cast<Totem>(t));
+    });
+    return out;
+  }
+  template <class Totem = TotemData>
+  static std::shared_ptr<Totem> CurrentTotem() {
+    return GetTotem<Totem>(CurrentCameraFocusTotemMid());
+  }
+
+  // The totem's own live list (not a copy); an id that is no known totem throws std::out_of_range.
+  static std::vector<ItemPtr>& GetAllItemInTotem(int totemMid);
+  // The totem's records of class T, side tiles included.
+  template <class T>
+  static std::vector<std::shared_ptr<T>> GetAllSpItemInTotem(int totemMid) {
+    std::vector<std::shared_ptr<T>> out;
+    for (const auto& item : GetAllItemInTotem(totemMid)) {
+      if (auto t = std::dynamic_pointer_cast<T>(item)) out.push_back(std::move(t));
+    }
+    return out;
+  }
+  // The totem's records of class T that are no side tiles and not garbage; null for -1.
+  template <class T>
+  static engine::serial::List<std::shared_ptr<T>> GetTotemBuildingData(int totemMid) {
+    if (totemMid == -1) return nullptr;
+    auto out = engine::serial::List<std::shared_ptr<T>>::New();
+    for (const auto& item : GetAllItemInTotem(totemMid)) {
+      if (item->IsSide || item->IsGarbage) continue;
+      if (auto t = std::dynamic_pointer_cast<T>(item)) out.Add(std::move(t));
+    }
+    return out;
+  }
+  template <class House = HouseData>
+  static engine::serial::List<std::shared_ptr<House>> GetTotemHouses(int totemMid) {
+    return GetTotemBuildingData<House>(totemMid);
+  }
+  template <class Market = MarketData>
+  static engine::serial::List<std::shared_ptr<Market>> GetTotemMarkets(int totemMid) {
+    return GetTotemBuildingData<Market>(totemMid);
+  }
+  template <class Barracks = SoilderHouseData>
+  static engine::serial::List<std::shared_ptr<Barracks>> GetTotemSoilderHouses(int totemMid) {
+    return GetTotemBuildingData<Barracks>(totemMid);
+  }
+  // Null for -1 and (logged) for an id without an item list.
+  static engine::serial::List<std::shared_ptr<WareHouseData>> GetTotemWarehouses(int totemMid);
+  // Every warehouse of the tribe, in the item list's order.
+  static std::vector<std::shared_ptr<WareHouseData>> GetAllWarehouses(const std::string& partyId);
+  // The player's live troops, in the moving-unit cache's order.
+  template <class Troop = SoilderItemData>
+  static std::vector<std::shared_ptr<Troop>> GetAllSoilder() {
+    std::vector<std::shared_ptr<Troop>> out;
+    std::string me = PlayerPartyId();
+    AllMovementDataByDotCache.ForEach([&](const Dot&, const ItemPtr& item) {
+      if (!item || item->IsGarbage) return;
+      auto troop = std::dynamic_pointer_cast<Troop>(item);
+      if (troop && troop->PartyId() == me) out.push_back(std::move(troop));
+    });
+    return out;
+  }
+
+  // The state's road tiles, created empty on first use.
+  static engine::serial::List<Dot>& Roads();
+  // The tiles of every live wall, filled by CaculateWall on first use.
+  static engine::serial::List<Dot>& Walls();
+  static void CaculateWall();
+
+  // The player's tribe id; a missing one is stored as "".
+  static std::string PlayerPartyId();
+  // The game was started from the tutorial scenario.
+  static bool IsFreshDrama();
 
   // Drops the game state, the caches, the gates' and slots' values (scene teardown and tests).
   static void Reset();

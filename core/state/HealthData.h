@@ -35,6 +35,18 @@ class HealthData {
   explicit HealthData(int hp) : _hp(hp), _maxHp(hp) {}
   virtual ~HealthData() = default;
 
+  int Hp() const { return _hp; }
+  void Hp(int v) { _hp = v; }
+  int MaxHp() const { return _maxHp; }
+  void MaxHp(int v) { _maxHp = v; }
+  engine::serial::List<std::shared_ptr<BuffData>>& Buffs() { return _buffs.EnsureCreated(); }
+  engine::serial::List<std::shared_ptr<BuffData>>& DeBuffs() { return _deBuffs.EnsureCreated(); }
+  bool IsDead() const { return _hp <= 0; }
+  // Heals by v, up to the maximum.
+  void Cure(int v) { _hp = _hp + v < _maxHp ? _hp + v : _maxHp; }
+  // Takes h hit points, down to 0.
+  void Damage(int h) { _hp = _hp - h > 0 ? _hp - h : 0; }
+
   template <class V>
   void Members(V& v) {
     v("_hp", _hp);

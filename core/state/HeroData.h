@@ -30,6 +30,17 @@ class HeroData {
   // A new hero of a table row: level 1, owned by no tribe yet.
   HeroData(const KivaConfigReader::HeroConfig& c, std::string oId);
 
+  // Serves no building or unit: LocalMid is 0 or -1.
+  bool IsFree() const { return LocalMid == 0 || LocalMid == -1; }
+  // Experience: a level is gained only when the total strictly exceeds the level's threshold
+  // (HeroExpConfig, 777777 for a level the table lacks); the excess carries over, several
+  // levels at once; at level 100 the bar stays full and the rest is lost. No events.
+  void AddExp(int num);
+  // Frees the hero (LocalMid 0).
+  void Release() { LocalMid = 0; }
+  // The experience needed to leave level lv.
+  static int NextUpExp(int lv);
+
   template <class V>
   void Members(V& v) {
     v("OnlyId", OnlyId);

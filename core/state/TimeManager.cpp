@@ -3,13 +3,13 @@
 #include "core/services/EventCenter.h"
 #include "core/state/GameManager.h"
 #include "core/state/PlayerData.h"
+#include "core/state/StateHooks.h"
 
 PanelBase* TimeManager::panelRefresh = nullptr;
 std::function<void(PanelBase*)> TimeManager::refreshPanelHook;
-std::function<void()> TimeManager::refreshHudHook;
 
 void TimeManager::Init() {
-  if (refreshHudHook) refreshHudHook();
+  if (StateHooks::refreshHud) StateHooks::refreshHud();
 }
 
 void TimeManager::PassOneWeek(int week) {
@@ -44,5 +44,4 @@ void TimeManager::AddOneGameDayTime() {
 void TimeManager::Reset() {
   panelRefresh = nullptr;
   refreshPanelHook = nullptr;
-  refreshHudHook = nullptr;
 }

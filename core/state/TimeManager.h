@@ -12,8 +12,6 @@ class TimeManager {
   static PanelBase* panelRefresh;
   // How the live-refresh dialog is refreshed: its Refresh with no data. Installed by the UI frame.
   static std::function<void(PanelBase*)> refreshPanelHook;
-  // Refreshes the HUD when it exists. Installed by the HUD.
-  static std::function<void()> refreshHudHook;
 
   // Map scene start, right after GameManager::Init: refreshes the HUD when there is one.
   static void Init();

@@ -1,0 +1,55 @@
+#include "core/state/MapItemData.h"
+
+#include "core/rules/Const.h"
+#include "core/rules/MapItemConfig.h"
+#include "core/state/GameManager.h"
+#include "core/state/StateHooks.h"
+#include "engine/DevLog.h"
+
+MapItem* MapItemData::Item() { return StateHooks::findView ? StateHooks::findView(Mid) : nullptr; }
+
+std::string MapItemData::PartyId() {
+  if (_partyId.empty()) _partyId = Const::WildTotemParyt;
+  return _partyId;
+}
+
+void MapItemData::SetPartyId(const std::string& id) { _partyId = id; }
+
+void MapItemData::PassOneRound() { RebindView(); }
+
+int MapItemData::BelongTotemMid() {
+  if (_belongTotemMid == -1) {
+    auto totem = GameManager::GetBelongTotemRecord(TilePosition);
+    _belongTotemMid = totem ? totem->Mid : -2;
+  }
+  return _belongTotemMid;
+}
+
+bool MapItemData::IsPlayerItem() { return PartyId() == GameManager::PlayerPartyId(); }
+
+std::shared_ptr<const KivaConfigReader::MapItemConfig> MapItemData::Information() const {
+  return KivaConfigReader::MapItemConfig::Find(PrefabId);
+}
+
+std::string MapItemData::Name() const {
+  auto info = Information();
+  return info ? info->Name : std::string();
+}
+
+std::string MapItemData::Introduction() const {
+  auto info = Information();
+  return info ? info->Introduction : std::string();
+}
+
+std::shared_ptr<MapItemData> MapItemData::MainData() const {
+  if (!IsSide) {
+    engine::DevLog::Error("MainData of a record that is not a side tile: " + std::to_string(Mid));
+    return nullptr;
+  }
+  return GameManager::GetItemData(MainMid);
+}
+
+void MapItemData::RebindView() {
+  if (!StateHooks::rebindView) return;
+  if (MapItem* view = Item()) StateHooks::rebindView(*view, *this);
+}
