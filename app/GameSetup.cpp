@@ -1,6 +1,7 @@
 #include "app/GameSetup.h"
 
 #include "app/StartScene.h"
+#include "core/ui/CoreUiComponents.h"
 
 namespace kiva {
 
@@ -8,6 +9,7 @@ void SetUpGame() {
   static bool done = false;
   if (done) return;
   done = true;
+  RegisterCoreUiComponents();
   RegisterPlaceholderStartScene();
 }
 

@@ -11,12 +11,42 @@
 #include "engine/DevLog.h"
 #include "engine/serial/Nrbf.h"
 
+struct PopData;
+enum class HeroType : int;
+namespace engine {
+class GameObject;
+struct Color;
+}
+
 class Util {
  public:
   // Shows the transient one-line tip; installed by the UI layer (nothing shown until then).
   static std::function<void(const std::string&)> ShowTipHook;
   // Saves the computer tribes' need locks beside the slot; installed by the AI layer.
   static std::function<void()> SaveAiSideFileHook;
+  // Starts the scene loader made from "PanelPrefabs/Gap" (screen, scene, before-load action);
+  // installed by the start flow. Until then LoadGap runs the action and switches at once.
+  static std::function<void(engine::GameObject*, const std::string&, std::function<void()>)> GapInitHook;
+
+  // Message and text helpers (UtilText.cpp).
+  // The transient tip: "PanelPrefabs/pop" shown with the text; it removes itself.
+  static void TitlePop(const std::string& str);
+  // A pop-up from the player's reporter: kind hero, "了解" / "不", no callbacks.
+  static PopData GetReporterPopData(const std::string& content, bool isTip, const std::string& title);
+  // The loading screen to the scene `sName`, running `beforeLoad` before the load.
+  static void LoadGap(const std::string& sName, std::function<void()> beforeLoad);
+  // Below 10000 the number; otherwise tens of thousands with one truncated decimal and "万".
+  static std::string GetNumStr(int num);
+  // The picture of a cost or reward entry by its kind (0 goods, 1 hero, 2 treasure, 3 book,
+  // 4 card); none ("") for another kind.
+  static std::string GetSingleRewardTexture(const std::string& id, int kind);
+  // The palette's colour and troop type picture (the palette is read at each call).
+  static engine::Color GetColor(const std::string& id);
+  static std::string GetHeroTypeImg(const std::string& id);
+  // The troop type's display name; "" for a value that names none.
+  static std::string GetHeroTypeName(HeroType tp);
+  // Travel time between two tribes in rounds: 1 for every pair.
+  static int GetTribeBetweenWeek(const std::string& e1, const std::string& e2);
 
   // Names of files in the persistent data folder are plain: letters, digits and '_' only.
   // Slot names come from inside a user-writable file, so anything else is refused.
