@@ -48,6 +48,16 @@ class Util {
   // Travel time between two tribes in rounds: 1 for every pair.
   static int GetTribeBetweenWeek(const std::string& e1, const std::string& e2);
 
+  // Calendar helpers over the current game date (UtilCalendar.cpp).
+  // Season code: 1 spring (months 3-5), 2 summer (6-8), 3 autumn (9-11), 4 winter (the rest).
+  static int GetWeather();
+  // How far the current season has run, 1/12 to 1 over its twelve weeks (winter starts in December).
+  static float GetSeasonPercent();
+  // year + "年" + month + "月" + week + "周"
+  static std::string GetGameTimeStr();
+  // A count of rounds as months of four weeks and the weeks left over.
+  static std::string GetTimeStr(int num);
+
   // Names of files in the persistent data folder are plain: letters, digits and '_' only.
   // Slot names come from inside a user-writable file, so anything else is refused.
   static bool IsPlainFileName(std::string_view name);

@@ -486,6 +486,14 @@ std::string GameManager::PlayerPartyId() {
 
 bool GameManager::IsFreshDrama() { return pdata && pdata->CurrentDramaId == Const::freshmanDrama; }
 
+Weather GameManager::CurrentWeather() {
+  int m = pdata ? pdata->gameTime.month : 0;
+  if (m >= 3 && m <= 5) return Weather::spring;
+  if (m >= 6 && m <= 8) return Weather::summer;
+  if (m >= 9 && m <= 11) return Weather::autumn;
+  return Weather::winter;
+}
+
 void GameManager::Reset() {
   pdata.reset();
   ClearCaches();

@@ -13,12 +13,14 @@
 #include "core/state/MapBuildingData.h"
 #include "core/state/MapItemData.h"
 #include "core/state/OrderedMap.h"
+#include "core/state/Weather.h"
 #include "engine/serial/Saved.h"
 
 class PlayerData;
 class DramaData;
 class HeroData;
 class PartyData;
+class RelationshipData;
 class WareHouseData;
 enum class BuildingType : int;
 // Record classes of the layers above; the typed lookups below name them as template defaults,
@@ -203,6 +205,34 @@ class GameManager {
   static std::string PlayerPartyId();
   // The game was started from the tutorial scenario.
   static bool IsFreshDrama();
+  // The season of the current month; winter pictures of buildings, roads and scenery follow it.
+  static Weather CurrentWeather();
+
+  // ---- Relations, people, heroes, stock counts and game end (defined beside the tribes and
+  // people code: core/relations/RelationLookup.cpp, core/state/GameManagerPeople.cpp).
+  // The relation of the pair in either order; made at friendship 80 on first use.
+  static std::shared_ptr<RelationshipData> GetRelationship(const std::string& partyAId, const std::string& partyBId);
+  // How much of one cost item a totem can pay: "active" the player's action points (whoever
+  // owns the totem), "people" the free people of its houses, "time" 100, else its warehouses' stock.
+  static int GetTotemGoodsCount(int totemMid, const std::string& goodsId);
+  // The level-1 building value of every record of the totem's area, side tiles included.
+  static int GetTotemBuildingValue(int totemMid);
+  static bool EnoughFreePeople(int totemMid, int num, int& more);
+  // Puts people of the totem's houses to work, one lock per house visited (count 0 included).
+  static std::vector<PeopleLockData> HirePeople(int totemMid, const std::shared_ptr<MapItemData>& order, int peopleCount,
+                                                int buildingArea);
+  // Takes free people out of the totem's houses for good.
+  static void GetPeople(int totemMid, int peopleCount);
+  // The hero with that OnlyId; a fresh null hero (never stored) when there is none.
+  static std::shared_ptr<HeroData> GetHero(const std::string& onlyId);
+  // Experience from an exp book, counting "uphero" for every level gained.
+  static void AddExpToHero(const std::string& onlyId, int num);
+  static bool IsExistHero(const std::string& heroId);
+  static bool ContainFreeHero(const std::string& partyId);
+  // The player gains a copy of the hero, at level 1.
+  static void GetNewHero(const std::shared_ptr<HeroData>& h);
+  // One tribe has united the map ("" when none is left).
+  static void GameEnd(const std::string& winPartyId);
 
   // Drops the game state, the caches, the gates' and slots' values (scene teardown and tests).
   static void Reset();

@@ -1,0 +1,287 @@
+// The caches of the game state: what Init indexes, the lookups, registration and removal.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "core/grid/MapArea.h"
+#include "tests/core/state/StateFixture.h"
+
+using namespace statetest;
+
+namespace {
+
+class Caches : public StateTest {};
+
+TEST_F(Caches, InitIndexesByIdTileAndTotemAreaFirstRecordWinning) {
+  auto totem = AddTotem(1, "Player", Dot(5, 5), 0, 5, 0, 5);
+  auto house = AddBuilding<HouseData>("house1", 100000001, Dot(2, 2));
+  auto sameTile = AddBuilding<HouseData>("house1", 100000002, Dot(2, 2));
+  auto sameId = AddBuilding<HouseData>("house1", 100000001, Dot(3, 3));
+  auto troop = AddTroop(1500000001, "Player", Dot(2, 2));
+  auto outside = AddBuilding<HouseData>("house1", 100000003, Dot(9, 9));
+  GameManager::Init();
+
+  EXPECT_EQ(ById(100000001), house);
+  EXPECT_EQ(ById(100000002), sameTile);
+  EXPECT_EQ(OnTile(Dot(2, 2)), house) << "standing records win over units on the same tile";
+  EXPECT_EQ(GameManager::AllStaticItemDataByDotCache.count(Dot(3, 3)), 1u);
+  EXPECT_EQ(*GameManager::AllMovementDataByDotCache.Find(Dot(2, 2)), troop);
+  EXPECT_EQ(GameManager::GetAllTotemRecords().size(), 1u);
+  // The totem stands in the static cache too and is listed in its own area.
+  EXPECT_EQ(OnTile(Dot(5, 5)), totem);
+  EXPECT_TRUE(Lists(1, totem));
+  EXPECT_TRUE(Lists(1, house));
+  EXPECT_FALSE(Lists(1, sameTile)) << "a record without a tile entry is in no area list";
+  EXPECT_FALSE(Lists(1, outside));
+  EXPECT_EQ(GameManager::GetBelongTotemRecord(Dot(0, 0)), totem);
+  EXPECT_EQ(GameManager::GetBelongTotemRecord(Dot(6, 0)), nullptr);
+  (void)sameId;
+}
+
+TEST_F(Caches, OverlappingAreasListARecordUnderBothAndTheFirstTotemOwnsIt) {
+  auto a = AddTotem(1, "Player", Dot(0, 0), 0, 4, 0, 4);
+  auto b = AddTotem(2, "Party1", Dot(8, 8), 3, 8, 3, 8);
+  auto shared = AddBuilding<HouseData>("house1", 100000001, Dot(4, 4));
+  GameManager::Init();
+  EXPECT_TRUE(Lists(1, shared));
+  EXPECT_TRUE(Lists(2, shared));
+  EXPECT_EQ(GameManager::GetBelongTotemRecord(Dot(4, 4)), a);
+  EXPECT_EQ(shared->PartyId(), "Player");
+  EXPECT_EQ(GameManager::GetPartyAllTotems<TotemData>("Party1").size(), 1u);
+  EXPECT_EQ(GameManager::GetPartyAllTotems<TotemData>("Party1")[0], b);
+}
+
+TEST_F(Caches, SideTileResolvesToItsBuildingAndCrashRemovesTheWholeFootprint) {
+  AddTotem(1, "Player", Dot(9, 9), 0, 9, 0, 9);
+  auto house = AddBuilding<HouseData>("house1", 100000001, Dot(4, 4));
+  auto side1 = AddSide(1700000001, 100000001, Dot(4, 3));
+  auto side2 = AddSide(1700000002, 100000001, Dot(3, 4));
+  GameManager::Init();
+  EXPECT_EQ(OnTile(Dot(4, 3)), house);
+  EXPECT_EQ(OnTile(Dot(3, 4)), house);
+  EXPECT_EQ(side1->MainData(), house);
+
+  GameManager::CrashBuilding(100000001);
+  for (const auto& r : {GameManager::ItemPtr(house), GameManager::ItemPtr(side1), GameManager::ItemPtr(side2)}) {
+    EXPECT_TRUE(r->IsGarbage);
+    EXPECT_FALSE(Lists(1, r));
+    EXPECT_EQ(GameManager::AllStaticItemDataByDotCache.count(r->TilePosition), 0u);
+  }
+  for (Dot d : {Dot(4, 4), Dot(4, 3), Dot(3, 4)}) EXPECT_TRUE(d.CanGo());
+  EXPECT_EQ(ById(100000001), nullptr);
+  EXPECT_EQ(GameManager::GetItemData(1700000001), nullptr);
+  EXPECT_EQ(Items().Count(), 4) << "records leave the list only at the round's end";
+  GameManager::PassOneRound(1);
+  EXPECT_EQ(Items().Count(), 1);
+}
+
+TEST_F(Caches, RemovedMovementEntryFreesTheTileAndTheTroopListSkipsIt) {
+  auto mine = AddTroop(1500000001, "Player", Dot(1, 1));
+  auto theirs = AddTroop(1500000002, "Party1", Dot(2, 1));
+  auto second = AddTroop(1500000003, "Player", Dot(3, 1));
+  GameManager::Init();
+  EXPECT_EQ(GameManager::GetAllSoilder().size(), 2u);
+  GameManager::RemoveMovementDotData(Dot(1, 1));
+  EXPECT_TRUE(Dot(1, 1).CanGo());
+  EXPECT_TRUE(GameManager::AllMovementDataByDotCache.Contains(Dot(1, 1))) << "the key stays";
+  auto troops = GameManager::GetAllSoilder();
+  ASSERT_EQ(troops.size(), 1u);
+  EXPECT_EQ(troops[0], second);
+  // A unit stepping on: the cache follows it; the old tile is free.
+  GameManager::SetMovementDotData(Dot(5, 5), second);
+  GameManager::RemoveMovementDotData(Dot(3, 1));
+  EXPECT_EQ(OnTile(Dot(5, 5)), second);
+  EXPECT_TRUE(Dot(3, 1).CanGo());
+  GameManager::CrashMovement(1500000002);
+  EXPECT_TRUE(theirs->IsGarbage);
+  EXPECT_TRUE(Dot(2, 1).CanGo());
+  EXPECT_EQ(ById(1500000002), nullptr);
+  GameManager::CrashMovement(42);  // nobody: nothing changes
+  EXPECT_FALSE(mine->IsGarbage);
+}
+
+TEST_F(Caches, WallTilesFollowWallsBeingBuiltAndDestroyed) {
+  AddTotem(1, "Player", Dot(9, 9), 0, 9, 0, 9);
+  AddBuilding<WallData>("wall1", 1600000001, Dot(1, 1));
+  auto gone = AddBuilding<WallData>("wall1", 1600000002, Dot(1, 2));
+  gone->IsGarbage = true;
+  GameManager::Init();
+  ASSERT_EQ(GameManager::Walls().Count(), 1);
+  EXPECT_EQ(GameManager::Walls()[0], Dot(1, 1));
+  auto wall = std::make_shared<WallData>("wall1", 1600000003);
+  wall->TilePosition = Dot(2, 2);
+  ASSERT_TRUE(GameManager::SetBuilding(wall, false));
+  EXPECT_EQ(GameManager::Walls().Count(), 2);
+  GameManager::CrashBuilding(1600000001);
+  ASSERT_EQ(GameManager::Walls().Count(), 1);
+  EXPECT_EQ(GameManager::Walls()[0], Dot(2, 2));
+}
+
+TEST_F(Caches, PlaceholderTotemsAreFreshRecordsNamedWild) {
+  GameManager::Init();
+  auto a = GameManager::GetTotem(-2);
+  auto b = GameManager::GetTotem(-2);
+  auto c = GameManager::GetTotem(-1);
+  ASSERT_TRUE(a && b && c);
+  EXPECT_NE(a, b);
+  EXPECT_EQ(a->Mid, -1);
+  EXPECT_EQ(c->Mid, -1);
+  EXPECT_EQ(a->PrefabId, "nullTotem");
+  EXPECT_EQ(std::string(a->TotemName), "野区");
+  EXPECT_THROW(GameManager::GetTotem(77), std::out_of_range);
+  EXPECT_EQ(GameManager::CurrentTotem()->Mid, -1) << "no focus gives the placeholder";
+}
+
+TEST_F(Caches, TypedLookupsSkipSideTilesAndGarbage) {
+  AddTotem(1, "Player", Dot(9, 9), 0, 9, 0, 9);
+  auto house = AddBuilding<HouseData>("house1", 100000001, Dot(1, 1));
+  auto flagged = AddBuilding<HouseData>("house1", 100000002, Dot(2, 1));
+  auto wh = AddBuilding<WareHouseData>("warehouse1", 200000001, Dot(3, 1));
+  auto far = AddBuilding<WareHouseData>("warehouse1", 200000002, Dot(30, 30));
+  AddSide(1700000001, 100000001, Dot(1, 0));
+  GameManager::Init();
+  flagged->IsGarbage = true;  // flagged without leaving the totem's list
+
+  auto houses = GameManager::GetTotemHouses(1);
+  ASSERT_FALSE(houses.IsNull());
+  ASSERT_EQ(houses.Count(), 1);
+  EXPECT_EQ(houses[0], house);
+  EXPECT_TRUE(GameManager::GetTotemHouses(-1).IsNull());
+  EXPECT_EQ(GameManager::GetAllSpItemInTotem<MapBuildingData>(1).size(), 5u) << "side tiles and garbage included";
+  EXPECT_TRUE(GameManager::GetTotemWarehouses(-1).IsNull());
+  EXPECT_TRUE(GameManager::GetTotemWarehouses(5).IsNull());
+  ASSERT_EQ(GameManager::GetTotemWarehouses(1).Count(), 1);
+  EXPECT_EQ(GameManager::GetTotemWarehouses(1)[0], wh);
+  // Owner of the far warehouse is "Wild": outside every area.
+  EXPECT_EQ(GameManager::GetAllWarehouses("Player").size(), 1u);
+  ASSERT_EQ(GameManager::GetAllWarehouses("Wild").size(), 1u);
+  EXPECT_EQ(GameManager::GetAllWarehouses("Wild")[0], far);
+  EXPECT_THROW(GameManager::GetAllItemInTotem(5), std::out_of_range);
+}
+
+TEST_F(Caches, SetBuildingRegistersEverywhereButATotemWaitsForTheNextInit) {
+  AddTotem(1, "Player", Dot(9, 9), 0, 9, 0, 9);
+  GameManager::Init();
+  auto house = std::make_shared<HouseData>("house1", 100000001);
+  house->TilePosition = Dot(3, 3);
+  ASSERT_TRUE(GameManager::SetBuilding(house, false));
+  EXPECT_EQ(OnTile(Dot(3, 3)), house);
+  EXPECT_TRUE(Lists(1, house));
+  auto& area = GameManager::MapTileAreasData[MapArea::GetAreaByDot(Dot(3, 3))];
+  ASSERT_EQ(area.size(), 1u);
+  EXPECT_EQ(area[0], house);
+
+  auto twin = std::make_shared<HouseData>("house1", 100000001);
+  twin->TilePosition = Dot(4, 4);
+  EXPECT_FALSE(GameManager::SetBuilding(twin, false)) << "a live record holds the id";
+  EXPECT_EQ(Items().Count(), 2);
+  EXPECT_TRUE(Dot(4, 4).CanGo());
+
+  auto totem = std::make_shared<TotemData>("totem1", 5);
+  totem->TilePosition = Dot(20, 20);
+  totem->_affectArea = engine::serial::List<Dot>{Dot(20, 20), Dot(21, 20)};
+  ASSERT_TRUE(GameManager::SetBuilding(totem, false));
+  EXPECT_EQ(OnTile(Dot(20, 20)), totem);
+  EXPECT_EQ(GameManager::GetAllTotemRecords().size(), 1u) << "indexed as a totem from the next map start on";
+  EXPECT_EQ(GameManager::GetBelongTotemRecord(Dot(21, 20)), nullptr);
+  GameManager::Init();
+  EXPECT_EQ(GameManager::GetAllTotemRecords().size(), 2u);
+  EXPECT_EQ(GameManager::GetBelongTotemRecord(Dot(21, 20)), totem);
+
+  auto troop = std::make_shared<SoilderItemData>("infantry", 1500000001);
+  troop->TilePosition = Dot(3, 3);
+  ASSERT_TRUE(GameManager::SetBuilding(troop, true));
+  EXPECT_EQ(*GameManager::AllMovementDataByDotCache.Find(Dot(3, 3)), troop);
+  EXPECT_EQ(OnTile(Dot(3, 3)), house);
+}
+
+TEST_F(Caches, OwnerIsReadFromTheTotemAtEveryCall) {
+  auto totem = AddTotem(1, "Party1", Dot(9, 9), 0, 9, 0, 9);
+  auto inside = AddBuilding<HouseData>("house1", 100000001, Dot(2, 2));
+  auto wild = AddBuilding<HouseData>("house1", 100000002, Dot(20, 20));
+  wild->_partyId = "Party1";
+  GameManager::Init();
+  EXPECT_EQ(inside->PartyId(), "Party1");
+  totem->_partyId = "Player";  // captured
+  EXPECT_EQ(inside->PartyId(), "Player");
+  EXPECT_EQ(std::string(inside->_partyId), "Player");
+  EXPECT_TRUE(inside->IsPlayerItem());
+  EXPECT_EQ(wild->PartyId(), "Wild");
+  EXPECT_EQ(std::string(wild->_partyId), "Party1") << "outside every area the stored owner stays";
+  EXPECT_EQ(wild->BelongTotemMid(), -2);
+}
+
+TEST_F(Caches, BelongingTotemIsKeptOnceComputed) {
+  auto totem = AddTotem(1, "Player", Dot(9, 9), 0, 9, 0, 9);
+  auto house = AddBuilding<HouseData>("house1", 100000001, Dot(12, 12));
+  GameManager::Init();
+  EXPECT_EQ(house->BelongTotemMid(), -2);
+  totem->_affectArea.Add(Dot(12, 12));  // the area grows
+  EXPECT_EQ(GameManager::GetBelongTotemRecord(Dot(12, 12)), totem) << "the tile lookup sees the new area";
+  EXPECT_EQ(house->BelongTotemMid(), -2) << "the cached value is never recomputed";
+}
+
+TEST_F(Caches, RoundStepsEveryRecordOnceLastFirstAndDropsGarbage) {
+  AddTotem(1, "Player", Dot(9, 9), 0, 9, 0, 9);
+  auto a = AddBuilding<HouseData>("house1", 100000001, Dot(1, 1));
+  auto b = AddBuilding<HouseData>("house1", 100000002, Dot(2, 1));
+  a->StartIdle(5);
+  b->StartIdle(5);
+  GameManager::pdata->Parties[0]->_interactedPartyId = engine::serial::List<engine::serial::String>{"Party1"};
+  GameManager::Init();
+  EXPECT_EQ(GameManager::pdata->SearchingLastTime, 0);
+  GameManager::CrashBuilding(100000002);
+
+  // A record added during the pass is not stepped until the next round.
+  auto late = std::make_shared<HouseData>("house1", 100000003);
+  late->TilePosition = Dot(3, 1);
+  late->StartIdle(5);
+  struct Adder : HouseData {
+    std::shared_ptr<HouseData> add;
+    Adder(std::shared_ptr<HouseData> a) : HouseData("house1", 100000004), add(std::move(a)) { TilePosition = Dot(4, 1); }
+    void PassOneRound() override {
+      HouseData::PassOneRound();
+      if (add) GameManager::SetBuilding(std::exchange(add, nullptr), false);
+    }
+  };
+  auto adder = std::make_shared<Adder>(late);
+  adder->StartIdle(5);
+  Items().Add(adder);
+
+  GameManager::PassOneRound(1);
+  EXPECT_EQ(a->FinishTime, 4);
+  EXPECT_EQ(b->FinishTime, 4) << "garbage is still stepped";
+  EXPECT_EQ(late->FinishTime, 5);
+  EXPECT_EQ(Items().Count(), 4);  // totem, a, adder, late; b left
+  EXPECT_EQ(GameManager::pdata->SearchingLastTime, 3);
+  EXPECT_EQ(GameManager::pdata->Parties[0]->_interactedPartyId.Count(), 0);
+  GameManager::PassOneRound(1);
+  EXPECT_EQ(late->FinishTime, 4);
+}
+
+TEST_F(Caches, InitRefillsThePlayersActionPointsOutsideTheTutorial) {
+  GameManager::pdata->Parties[0]->ActiveValue = 12;
+  GameManager::pdata->Parties[1]->ActiveValue = 12;
+  GameManager::Init();
+  EXPECT_EQ(GameManager::pdata->Parties[0]->ActiveValue, 100);
+  EXPECT_EQ(GameManager::pdata->Parties[1]->ActiveValue, 12);
+  GameManager::pdata->CurrentDramaId = "freshmandrama";
+  GameManager::pdata->Parties[0]->ActiveValue = 12;
+  GameManager::Init();
+  EXPECT_EQ(GameManager::pdata->Parties[0]->ActiveValue, 12);
+}
+
+TEST_F(Caches, PlayerIdMissingIsStoredEmptyAndFocusRefreshesTheHud) {
+  GameManager::pdata->PlayerTribeId = engine::serial::String::Null();
+  EXPECT_EQ(GameManager::PlayerPartyId(), "");
+  EXPECT_FALSE(GameManager::pdata->PlayerTribeId.IsNull());
+  int refreshed = 0;
+  StateHooks::refreshLocationPanel = [&] { ++refreshed; };
+  GameManager::CurrentCameraFocusTotemMid(3);
+  EXPECT_EQ(GameManager::CurrentCameraFocusTotemMid(), 3);
+  EXPECT_EQ(refreshed, 1);
+  GameManager::Init();
+  EXPECT_EQ(GameManager::CurrentCameraFocusTotemMid(), 3) << "Init keeps the focus";
+}
+
+}  // namespace
