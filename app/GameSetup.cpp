@@ -1,7 +1,13 @@
 #include "app/GameSetup.h"
 
 #include "app/StartScene.h"
+#include "core/state/RecordKinds.h"
 #include "core/ui/CoreUiComponents.h"
+#include "economy/house/HouseData.h"
+#include "economy/totem/TotemData.h"
+#include "military/transport/TransporterData.h"
+#include "military/troop/SoilderItemData.h"
+#include "military/walls/WallData.h"
 
 namespace kiva {
 
@@ -9,6 +15,11 @@ void SetUpGame() {
   static bool done = false;
   if (done) return;
   done = true;
+  // The record classes of the upper layers that the game state files by kind.
+  RecordKinds::UseTotemClass<TotemData>();
+  RecordKinds::UseHouseClass<HouseData>();
+  RecordKinds::UseUnitClasses<SoilderItemData, TransporterData>();
+  RecordKinds::UseWallClass<WallData>();
   RegisterCoreUiComponents();
   RegisterPlaceholderStartScene();
 }

@@ -1,9 +1,12 @@
 #include "core/state/TimeManager.h"
 
+#include <any>
+
 #include "core/services/EventCenter.h"
 #include "core/state/GameManager.h"
 #include "core/state/PlayerData.h"
 #include "core/state/StateHooks.h"
+#include "core/ui/PanelBase.h"
 
 PanelBase* TimeManager::panelRefresh = nullptr;
 std::function<void(PanelBase*)> TimeManager::refreshPanelHook;
@@ -14,7 +17,12 @@ void TimeManager::Init() {
 
 void TimeManager::PassOneWeek(int week) {
   for (int i = 0; i < 7 * week; ++i) AddOneGameDayTime();
-  if (panelRefresh && refreshPanelHook) refreshPanelHook(panelRefresh);
+  if (!panelRefresh) return;
+  if (refreshPanelHook) {
+    refreshPanelHook(panelRefresh);
+  } else {
+    panelRefresh->Refresh(std::any{});
+  }
 }
 
 void TimeManager::AddOneGameDayTime() {

@@ -10,7 +10,7 @@ class TimeManager {
   // The dialog refreshed after every week, or none. A dialog with live refresh stores itself
   // here when it opens and empties the slot when it closes; the last one opened wins.
   static PanelBase* panelRefresh;
-  // How the live-refresh dialog is refreshed: its Refresh with no data. Installed by the UI frame.
+  // How the live-refresh dialog is refreshed; without it, its Refresh with no data.
   static std::function<void(PanelBase*)> refreshPanelHook;
 
   // Map scene start, right after GameManager::Init: refreshes the HUD when there is one.

@@ -140,7 +140,9 @@ TEST_F(Buildings, TheTutorialBoostsDamageToTheNeighbourAndCutsBuildTimes) {
     EXPECT_EQ(b->FinishTime, c.expectedTime) << c.prefab;
     EXPECT_EQ(b->TargetTime, c.expectedTime) << c.prefab;
     ASSERT_EQ(tips.size(), c.tips) << c.prefab;
-    if (c.tips) EXPECT_EQ(tips[0], "在新手教程中，建造时间已为您缩短了");
+    if (c.tips) {
+      EXPECT_EQ(tips[0], "在新手教程中，建造时间已为您缩短了");
+    }
   }
 }
 
