@@ -49,6 +49,11 @@ std::int32_t HashSetPrime(std::int32_t min) {
 
 namespace detail {
 
+std::size_t NextTypeIndex() {
+  static std::size_t next = 0;
+  return next++;
+}
+
 std::string_view PrimName(std::uint8_t code) {
   switch (code) {
     case 1: return "System.Boolean";
@@ -98,8 +103,14 @@ void WriteClassHeader(Writer& w, bool system, std::int32_t id, std::string_view 
 // ---------------------------------------------------------------------------------------------
 // Writer
 
+namespace {
+// Size of the last file written on this thread: the next write of a similar graph starts
+// with a buffer that fits.
+thread_local std::size_t lastOut = 1 << 16;
+}  // namespace
+
 Writer::Writer() {
-  out.reserve(1 << 16);
+  out.reserve(lastOut + lastOut / 8);
   static const std::uint8_t header[] = {0, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 1, 0, 0, 0, 0, 0, 0, 0};
   Raw(header, sizeof header);
 }
@@ -114,19 +125,90 @@ void Writer::LPS(std::string_view s) {
   Raw(s.data(), s.size());
 }
 
+namespace {
+inline std::size_t MixPointer(const void* p) {
+  auto x = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(p));
+  x ^= x >> 33;
+  x *= 0xff51afd7ed558ccdULL;
+  x ^= x >> 33;
+  return static_cast<std::size_t>(x);
+}
+inline std::size_t HashText(std::string_view s) {
+  std::uint64_t h = 1469598103934665603ULL;
+  for (unsigned char c : s) h = (h ^ c) * 1099511628211ULL;
+  return static_cast<std::size_t>(h ^ (h >> 29));
+}
+}  // namespace
+
+std::int32_t* Writer::FindObject(const void* key, const void* kind, bool& inserted) {
+  if ((objectCount_ + 1) * 2 > objects_.size()) {
+    std::vector<ObjectSlot> old(std::max<std::size_t>(objects_.size() * 2, 4096));
+    old.swap(objects_);
+    objectCount_ = 0;
+    for (const ObjectSlot& o : old) {
+      if (!o.id) continue;
+      bool ins;
+      *FindObject(o.key, o.kind, ins) = o.id;
+    }
+  }
+  std::size_t mask = objects_.size() - 1;
+  for (std::size_t i = (MixPointer(key) ^ MixPointer(kind) * 31) & mask;; i = (i + 1) & mask) {
+    ObjectSlot& o = objects_[i];
+    if (o.id == 0) {
+      o.key = key;
+      o.kind = kind;
+      ++objectCount_;
+      inserted = true;
+      return &o.id;
+    }
+    if (o.key == key && o.kind == kind) {
+      inserted = false;
+      return &o.id;
+    }
+  }
+}
+
+std::int32_t* Writer::FindString(std::string_view s, bool& inserted) {
+  if ((stringCount_ + 1) * 2 > strings_.size()) {
+    std::vector<StringSlot> old(std::max<std::size_t>(strings_.size() * 2, 4096));
+    old.swap(strings_);
+    stringCount_ = 0;
+    for (const StringSlot& o : old) {
+      if (!o.id) continue;
+      bool ins;
+      *FindString(std::string_view(o.data, o.size), ins) = o.id;
+    }
+  }
+  std::size_t h = HashText(s);
+  std::size_t mask = strings_.size() - 1;
+  for (std::size_t i = h & mask;; i = (i + 1) & mask) {
+    StringSlot& o = strings_[i];
+    if (o.id == 0) {
+      o.data = s.data();
+      o.size = s.size();
+      o.hash = h;
+      ++stringCount_;
+      inserted = true;
+      return &o.id;
+    }
+    if (o.hash == h && std::string_view(o.data, o.size) == s) {
+      inserted = false;
+      return &o.id;
+    }
+  }
+}
+
+// A new object takes the counter's value; a known one keeps its id, but the counter still
+// advances unless it was the very last object asked for.
 std::int32_t Writer::ObjectId(const void* key, const void* kind, bool& isNew) {
-  auto [it, inserted] = objects_.try_emplace({key, kind}, 0);
-  if (!inserted && it->second == previous_) {
+  bool inserted = false;
+  std::int32_t* slot = FindObject(key, kind, inserted);
+  if (!inserted && *slot == previous_) {
     isNew = false;
     return previous_;
   }
-  std::int32_t id;
-  if (inserted) {
-    id = current_;
-    it->second = id;
-  } else {
-    id = it->second;
-  }
+  if (inserted) *slot = current_;
+  std::int32_t id = *slot;
   isNew = inserted;
   ++current_;
   previous_ = id;
@@ -134,18 +216,14 @@ std::int32_t Writer::ObjectId(const void* key, const void* kind, bool& isNew) {
 }
 
 std::int32_t Writer::StringId(std::string_view s, bool& isNew) {
-  auto [it, inserted] = strings_.try_emplace(s, 0);
-  if (!inserted && it->second == previous_) {
+  bool inserted = false;
+  std::int32_t* slot = FindString(s, inserted);
+  if (!inserted && *slot == previous_) {
     isNew = false;
     return previous_;
   }
-  std::int32_t id;
-  if (inserted) {
-    id = current_;
-    it->second = id;
-  } else {
-    id = it->second;
-  }
+  if (inserted) *slot = current_;
+  std::int32_t id = *slot;
   isNew = inserted;
   ++current_;
   previous_ = id;
@@ -185,6 +263,7 @@ bool Writer::Run() {
     p.fn(*this, p.obj, p.id);
   }
   U8(11);
+  lastOut = out.size();
   return !failed;
 }
 
@@ -310,8 +389,8 @@ class Parser {
   }
   bool Register(std::int32_t id, std::uint8_t kind, std::uint32_t index, const std::uint8_t* at) {
     if (id == 0) return FailAt(at, "object id 0");
-    auto [it, inserted] = d_.ids.try_emplace(id, Target{kind, index});
-    if (!inserted) return FailAt(at, "object id " + std::to_string(id) + " used twice");
+    if (!d_.ids.Insert(id, Target{kind, index}))
+      return FailAt(at, "object id " + std::to_string(id) + " used twice");
     if (first_.kind == 0 && kind != 3) first_ = Target{kind, index};
     return true;
   }
@@ -403,10 +482,10 @@ bool Parser::ClassRec(std::uint8_t rt, std::uint32_t& index) {
   if (rt == 1) {
     std::int32_t metaId;
     if (!I32(id) || !I32(metaId)) return false;
-    auto it = d_.ids.find(metaId);
-    if (it == d_.ids.end() || it->second.kind != 1)
+    const Target* t = d_.ids.Find(metaId);
+    if (!t || t->kind != 1)
       return FailAt(at, "class id " + std::to_string(metaId) + " refers to no earlier class");
-    metaIndex = d_.classes[it->second.index].meta;
+    metaIndex = d_.classes[t->index].meta;
   } else {
     Meta m;
     m.system = rt == 4;
@@ -646,7 +725,7 @@ bool Parser::Slot(std::uint8_t btype, std::uint8_t prim, Val& v, bool inArray) {
 
 bool Parser::Run() {
   d_.values.reserve(Left() / 4);
-  d_.ids.reserve(Left() / 16);
+  d_.ids.Reserve(Left());
   std::uint8_t rt;
   std::int32_t rootId, headerId, major, minor;
   if (!U8(rt)) return false;
@@ -693,8 +772,8 @@ done:
         return FailAt(base_ + m.offset, "member " + std::string(mi.name) + " names an unknown library");
     }
   }
-  auto it = d_.ids.find(rootId);
-  if (it != d_.ids.end() && it->second.kind != 3) d_.root = it->second;
+  const Target* root = d_.ids.Find(rootId);
+  if (root && root->kind != 3) d_.root = *root;
   else d_.root = first_;
   if (d_.root.kind == 0) return FailAt(base_ + 1, "the file holds no object");
   return true;
@@ -760,13 +839,12 @@ bool Binder::ClassOf(const detail::Val& v, std::uint32_t& classIndex, std::strin
     return true;
   }
   if (v.kind == VK::Ref) {
-    auto it = d_.ids.find(static_cast<std::int32_t>(v.a));
-    if (it == d_.ids.end())
+    const detail::Target* t = d_.ids.Find(static_cast<std::int32_t>(v.a));
+    if (!t)
       return Fail(offset, "member " + std::string(member) + " refers to missing object " +
                               std::to_string(static_cast<std::int32_t>(v.a)));
-    if (it->second.kind != 1)
-      return Fail(offset, "member " + std::string(member) + " refers to a non-object");
-    classIndex = it->second.index;
+    if (t->kind != 1) return Fail(offset, "member " + std::string(member) + " refers to a non-object");
+    classIndex = t->index;
     return true;
   }
   return Fail(offset, Mismatch(member, "an object", v));
@@ -780,10 +858,9 @@ bool Binder::ArrayOf(const detail::Val& v, std::uint32_t& arrayIndex, std::strin
     return true;
   }
   if (v.kind == VK::Ref) {
-    auto it = d_.ids.find(static_cast<std::int32_t>(v.a));
-    if (it == d_.ids.end() || it->second.kind != 2)
-      return Fail(offset, "member " + std::string(member) + " refers to no array");
-    arrayIndex = it->second.index;
+    const detail::Target* t = d_.ids.Find(static_cast<std::int32_t>(v.a));
+    if (!t || t->kind != 2) return Fail(offset, "member " + std::string(member) + " refers to no array");
+    arrayIndex = t->index;
     return true;
   }
   return Fail(offset, Mismatch(member, "an array", v));
@@ -803,10 +880,9 @@ bool Binder::StringOf(const detail::Val& v, std::string_view& s, bool& isNull,
     return true;
   }
   if (v.kind == VK::Ref) {
-    auto it = d_.ids.find(static_cast<std::int32_t>(v.a));
-    if (it == d_.ids.end() || it->second.kind != 3)
-      return Fail(offset, "member " + std::string(member) + " refers to no string");
-    s = d_.strings[it->second.index];
+    const detail::Target* t = d_.ids.Find(static_cast<std::int32_t>(v.a));
+    if (!t || t->kind != 3) return Fail(offset, "member " + std::string(member) + " refers to no string");
+    s = d_.strings[t->index];
     return true;
   }
   return Fail(offset, Mismatch(member, "a string", v));

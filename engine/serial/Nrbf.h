@@ -100,6 +100,12 @@ const void* TypeTag() {
   static const char tag = 0;
   return &tag;
 }
+std::size_t NextTypeIndex();
+template <class T>
+std::size_t TypeIndex() {
+  static const std::size_t index = NextTypeIndex();
+  return index;
+}
 // Lists of std::string and of String are the same type in the format.
 template <class E>
 using Canon = std::conditional_t<std::is_same_v<E, std::string>, String, E>;
@@ -213,8 +219,9 @@ class Writer {
   void U8(std::uint8_t v) { out.push_back(v); }
   void I32(std::int32_t v) { Raw(&v, 4); }
   void Raw(const void* p, std::size_t n) {
-    const auto* b = static_cast<const std::uint8_t*>(p);
-    out.insert(out.end(), b, b + n);
+    std::size_t at = out.size();
+    out.resize(at + n);
+    std::memcpy(out.data() + at, p, n);
   }
   void LPS(std::string_view s);
 
@@ -231,7 +238,11 @@ class Writer {
     std::int32_t id = 0;
     int variant = 0;
   };
-  MetaSlot& Meta(const void* tag) { return metas_[tag]; }
+  // Metadata of the first record of each type, by a small per-type number.
+  MetaSlot& Meta(std::size_t typeIndex) {
+    if (typeIndex >= metas_.size()) metas_.resize(typeIndex + 16);
+    return metas_[typeIndex];
+  }
 
   void Enqueue(std::int32_t id, const void* obj, WriteFn fn) { queue_.push_back({id, obj, fn}); }
   bool Run();
@@ -254,15 +265,26 @@ class Writer {
   std::int32_t current_ = 1;
   std::int32_t previous_ = 0;
   std::int32_t pendingNulls_ = 0;
-  struct KeyHash {
-    std::size_t operator()(const std::pair<const void*, const void*>& k) const {
-      return std::hash<const void*>()(k.first) * 31 + std::hash<const void*>()(k.second);
-    }
+  // Open-addressing tables: objects by (address, kind), strings by text.
+  struct ObjectSlot {
+    const void* key = nullptr;
+    const void* kind = nullptr;
+    std::int32_t id = 0;
   };
-  std::unordered_map<std::pair<const void*, const void*>, std::int32_t, KeyHash> objects_;
-  std::unordered_map<std::string_view, std::int32_t> strings_;
+  struct StringSlot {
+    const char* data = nullptr;
+    std::size_t size = 0;
+    std::size_t hash = 0;
+    std::int32_t id = 0;
+  };
+  std::int32_t* FindObject(const void* key, const void* kind, bool& inserted);
+  std::int32_t* FindString(std::string_view s, bool& inserted);
+  std::vector<ObjectSlot> objects_;
+  std::size_t objectCount_ = 0;
+  std::vector<StringSlot> strings_;
+  std::size_t stringCount_ = 0;
   std::unordered_map<std::string, std::int32_t> libraries_;
-  std::unordered_map<const void*, MetaSlot> metas_;
+  std::vector<MetaSlot> metas_;
   std::vector<Pending> queue_;
   std::size_t head_ = 0;
 };
@@ -331,7 +353,7 @@ struct WriteVisitor {
 template <class T>
 void WriteObjectRecord(Writer& w, const T& obj, std::int32_t id) {
   T& o = const_cast<T&>(obj);
-  Writer::MetaSlot& slot = w.Meta(TypeTag<T>());
+  Writer::MetaSlot& slot = w.Meta(TypeIndex<T>());
   if (slot.id != 0) {
     w.U8(1);
     w.I32(id);
@@ -358,7 +380,7 @@ template <class E>
 void WriteEnum(Writer& w, E v) {
   using U = std::underlying_type_t<E>;
   std::int32_t id = w.ValueId();
-  Writer::MetaSlot& slot = w.Meta(TypeTag<E>());
+  Writer::MetaSlot& slot = w.Meta(TypeIndex<E>());
   if (slot.id != 0) {
     w.U8(1);
     w.I32(id);
@@ -510,7 +532,7 @@ template <class E>
 void WriteListRecord(Writer& w, std::int32_t id, const void* itemsKey, bool emptyShared,
                      Writer::WriteFn arrayFn, const void* arrayObj, std::int32_t size,
                      std::int32_t version) {
-  Writer::MetaSlot& slot = w.Meta(TypeTag<List<Canon<E>>>());
+  Writer::MetaSlot& slot = w.Meta(TypeIndex<List<Canon<E>>>());
   if (slot.id != 0) {
     w.U8(1);
     w.I32(id);
@@ -556,7 +578,7 @@ struct SetElementsKind {};
 template <class E>
 void WriteComparerTop(Writer& w, const void*, std::int32_t id) {
   struct Tag {};
-  Writer::MetaSlot& slot = w.Meta(TypeTag<Tag>());
+  Writer::MetaSlot& slot = w.Meta(TypeIndex<Tag>());
   if (slot.id != 0) {
     w.U8(1);
     w.I32(id);
@@ -583,7 +605,7 @@ void WriteSetTop(Writer& w, const void* p, std::int32_t id) {
   if (capacity == 0 && !b->items.empty()) capacity = HashSetPrime(static_cast<std::int32_t>(b->items.size()));
   bool hasElements = capacity != 0;
   int variant = hasElements ? 1 : 2;
-  Writer::MetaSlot& slot = w.Meta(TypeTag<HashSet<Canon<E>>>());
+  Writer::MetaSlot& slot = w.Meta(TypeIndex<HashSet<Canon<E>>>());
   if (slot.id != 0 && slot.variant == variant) {
     w.U8(1);
     w.I32(id);
@@ -635,7 +657,7 @@ void WriteQueueArray(Writer& w, const void* p, std::int32_t id) {
 template <class E>
 void WriteQueueTop(Writer& w, const void* p, std::int32_t id) {
   const auto* b = static_cast<const QueueBody<E>*>(p);
-  Writer::MetaSlot& slot = w.Meta(TypeTag<Queue<Canon<E>>>());
+  Writer::MetaSlot& slot = w.Meta(TypeIndex<Queue<Canon<E>>>());
   if (slot.id != 0) {
     w.U8(1);
     w.I32(id);
@@ -807,6 +829,40 @@ struct Target {
   std::uint32_t index = 0;
 };
 
+// Ids of a file: dense tables for the ids a writer gives (each id costs bytes of the file, so
+// they stay below its size), a hash map for anything else.
+class IdMap {
+ public:
+  void Reserve(std::size_t bytes) { limit_ = bytes + 64; }
+  const Target* Find(std::int32_t id) const {
+    if (id > 0 && static_cast<std::size_t>(id) < pos_.size()) return pos_[id].kind ? &pos_[id] : nullptr;
+    if (id < 0 && static_cast<std::size_t>(-static_cast<std::int64_t>(id)) < neg_.size()) {
+      const Target& t = neg_[static_cast<std::size_t>(-static_cast<std::int64_t>(id))];
+      return t.kind ? &t : nullptr;
+    }
+    auto it = other_.find(id);
+    return it == other_.end() ? nullptr : &it->second;
+  }
+  // False when the id is taken.
+  bool Insert(std::int32_t id, Target t) {
+    std::int64_t mag = id < 0 ? -static_cast<std::int64_t>(id) : id;
+    if (static_cast<std::size_t>(mag) < limit_) {
+      std::vector<Target>& v = id > 0 ? pos_ : neg_;
+      auto m = static_cast<std::size_t>(mag);
+      if (m >= v.size()) v.resize(std::max(m + 1, v.size() * 2));
+      if (v[m].kind) return false;
+      v[m] = t;
+      return true;
+    }
+    return other_.emplace(id, t).second;
+  }
+
+ private:
+  std::size_t limit_ = 0;
+  std::vector<Target> pos_, neg_;
+  std::unordered_map<std::int32_t, Target> other_;
+};
+
 struct Doc {
   std::span<const std::uint8_t> bytes;
   std::string file;
@@ -816,7 +872,7 @@ struct Doc {
   std::vector<ArrayRecord> arrays;
   std::vector<std::string_view> strings;
   std::vector<Val> values;
-  std::unordered_map<std::int32_t, Target> ids;
+  IdMap ids;
   Target root;
 };
 
