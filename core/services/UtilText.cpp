@@ -7,10 +7,9 @@
 #include "core/services/Util.h"
 #include "core/ui/PanelBase.h"
 #include "core/ui/PopData.h"
-#include "engine/Template.h"
+#include "core/ui/UIManager.h"
 #include "engine/World.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/Canvas.h"
 
 std::function<void(engine::GameObject*, const std::string&, std::function<void()>)> Util::GapInitHook;
 
@@ -22,13 +21,8 @@ constexpr const char* kReporter = "cm";
 
 void Util::TitlePop(const std::string& str) {
   const std::string path = std::string(kPanelPath) + "pop";
-  engine::GameObject* go = engine::Templates::Instantiate(path);
-  if (!go) {
-    DevelopHelper::LogError("template missing: " + path);
-    return;
-  }
-  if (!go->GetComponent<engine::Canvas>()) go->AddComponent<engine::Canvas>();
-  go->SetActive(true);
+  engine::GameObject* go = UIManager::CreateScreen(path);
+  if (!go) return;
   if (auto* tip = go->GetComponent<PanelBase>()) {
     tip->Init(str);
   } else {
@@ -42,10 +36,8 @@ PopData Util::GetReporterPopData(const std::string& content, bool isTip, const s
 
 void Util::LoadGap(const std::string& sName, std::function<void()> beforeLoad) {
   engine::GameObject* screen = nullptr;
-  if (GapInitHook) screen = engine::Templates::Instantiate(std::string(kPanelPath) + "Gap");
+  if (GapInitHook) screen = UIManager::CreateScreen(std::string(kPanelPath) + "Gap");
   if (screen) {
-    if (!screen->GetComponent<engine::Canvas>()) screen->AddComponent<engine::Canvas>();
-    screen->SetActive(true);
     GapInitHook(screen, sName, std::move(beforeLoad));
     return;
   }

@@ -4,11 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/services/DevelopHelper.h"
-#include "engine/Template.h"
+#include "core/ui/UIManager.h"
 #include "engine/World.h"
 #include "engine/platform/PlatformKits.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -18,13 +16,7 @@ constexpr const char* kTemplate = "PanelPrefabs/AdOverlay";
 void AdOverlay::Show() {
   for (engine::GameObject* root : engine::World::Roots())
     if (!root->destroyed() && root->GetComponent<AdOverlay>()) return;
-  engine::GameObject* go = engine::Templates::Instantiate(kTemplate);
-  if (!go) {
-    DevelopHelper::LogError(std::string("template missing: ") + kTemplate);
-    return;
-  }
-  if (!go->GetComponent<engine::Canvas>()) go->AddComponent<engine::Canvas>();
-  go->SetActive(true);
+  UIManager::CreateScreen(kTemplate);
 }
 
 void AdOverlay::Configure(const nlohmann::json& s) {

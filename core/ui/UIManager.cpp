@@ -1,5 +1,7 @@
 #include "core/ui/UIManager.h"
 
+#include <algorithm>
+
 #include "core/services/DevelopHelper.h"
 #include "core/state/GameManager.h"
 #include "core/ui/PanelBase.h"
@@ -9,22 +11,22 @@
 #include "engine/ui/Canvas.h"
 
 namespace {
-
 constexpr const char* kPanelPath = "PanelPrefabs/";
+}  // namespace
 
-// A template made at the top level as a screen canvas, shown; null when it is missing.
-engine::GameObject* makeScreen(const std::string& path) {
+engine::GameObject* UIManager::CreateScreen(const std::string& path) {
   engine::GameObject* go = engine::Templates::Instantiate(path);
   if (!go) {
     DevelopHelper::LogError("template missing: " + path);
     return nullptr;
   }
-  if (!go->GetComponent<engine::Canvas>()) go->AddComponent<engine::Canvas>();
+  auto* canvas = go->GetComponent<engine::Canvas>();
+  if (!canvas) canvas = go->AddComponent<engine::Canvas>();
+  canvas->mode = engine::Canvas::Mode::Screen;
+  canvas->sortOrder = std::max(canvas->sortOrder, kScreenLayer);
   go->SetActive(true);
   return go;
 }
-
-}  // namespace
 
 PanelBase* UIManager::ShowPanel(PanelName type, const std::any& data, bool allowedBuildingClick) {
   const std::string_view name = PanelNameText(type);
@@ -32,7 +34,7 @@ PanelBase* UIManager::ShowPanel(PanelName type, const std::any& data, bool allow
     DevelopHelper::LogError("no dialog with the id " + std::to_string(static_cast<int>(type)));
     return nullptr;
   }
-  engine::GameObject* go = makeScreen(kPanelPath + std::string(name));
+  engine::GameObject* go = CreateScreen(kPanelPath + std::string(name));
   if (!go) return nullptr;
   auto* panel = go->GetComponent<PanelBase>();
   if (!panel) {
@@ -49,7 +51,7 @@ void UIManager::ShowRewardPop(const std::vector<SingleReward>& d) { ShowPanel(Pa
 void UIManager::ShowDialog(const std::any& d) { ShowPanel(PanelName::chatPanel, d, false); }
 
 void UIManager::ShowPop(const PopData& d) {
-  engine::GameObject* go = makeScreen(std::string(kPanelPath) + "PopPanel");
+  engine::GameObject* go = CreateScreen(std::string(kPanelPath) + "PopPanel");
   if (!go) return;
   if (auto* pop = go->GetComponent<Pop>()) {
     pop->Init(d);

@@ -9,6 +9,9 @@
 
 class PanelBase;
 struct PopData;
+namespace engine {
+class GameObject;
+}
 
 class UIManager {
  public:
@@ -23,6 +26,12 @@ class UIManager {
   static void ShowDialog(const std::any& d);
   // The message pop-up "PanelPrefabs/PopPanel". It never touches the input gates.
   static void ShowPop(const PopData& d);
+  // Makes a template at the top level as a screen canvas and shows it; null (logged) when it
+  // is missing. Dialogs, pop-ups, tips and loading screens draw at sort order kScreenLayer or
+  // above (their template may ask for more), so each opens over the HUD and over what was
+  // opened before it at the same order.
+  static engine::GameObject* CreateScreen(const std::string& path);
+  static constexpr int kScreenLayer = 100;
   // A system notice titled "提示" with the button "了解".
   static void ShowSystemPop(const std::string& str);
 };

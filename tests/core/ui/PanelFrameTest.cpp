@@ -18,7 +18,7 @@ namespace {
 // A dialog template: a full-screen blocker, a close button, a hidden row template "item" and
 // the rows' parent "list". `settings` goes into the dialog's component.
 std::string PanelJson(const std::string& name, const std::string& settings, const std::string& rootExtra = "") {
-  return R"({"name": ")" + name + R"(", "components": [{"type": "Canvas", "sortOrder": 100}, )" + rootExtra +
+  return R"({"name": ")" + name + R"(", "components": [{"type": "Canvas"}, )" + rootExtra +
          R"({"type": "ProbePanel", "exitBtn": "exitBtn", "itemPrefab": "item", "itemContainer": "list")" +
          (settings.empty() ? "" : ", " + settings) + R"(}],
     "children": [
@@ -56,6 +56,8 @@ class PanelFrameTest : public UiFrameFixture {
 };
 
 TEST_F(PanelFrameTest, ShowPanelMakesTheNamedTemplateAsAScreenOnTopAndInitsIt) {
+  engine::GameObject* hud = engine::GameObject::Create("hud");
+  hud->AddComponent<engine::Canvas>()->sortOrder = 50;
   ProbePanel* help = Open(PanelName::HelpPanel, false, std::string("payload"));
   ASSERT_NE(help, nullptr);
   EXPECT_EQ(help->gameObject()->parent(), nullptr) << "at the top level of the screen";
@@ -66,6 +68,7 @@ TEST_F(PanelFrameTest, ShowPanelMakesTheNamedTemplateAsAScreenOnTopAndInitsIt) {
   const auto order = engine::Canvas::DrawOrder();
   ASSERT_GE(order.size(), 2u);
   EXPECT_EQ(order.back()->gameObject(), setting->gameObject()) << "the dialog opened last is drawn on top";
+  EXPECT_EQ(order.front()->gameObject(), hud) << "dialogs draw over the HUD";
 
   EXPECT_EQ(UIManager::ShowPanel(PanelName::WallPanel, {}, false), nullptr) << "no template";
   EXPECT_TRUE(Logged("PanelPrefabs/WallPanel"));
