@@ -22,6 +22,12 @@ class RelationshipData {
   // A new relation starts at friendship 80 with every flag off.
   RelationshipData(std::string pa, std::string pb) : PartyA(std::move(pa)), PartyB(std::move(pb)), _friendValue(80) {}
 
+  // Friendship 0 to 100; the setter clamps.
+  int friendValue() const { return _friendValue; }
+  void friendValue(int value) { _friendValue = value < 0 ? 0 : (value > 100 ? 100 : value); }
+  // The tribe is one of the pair.
+  bool Contain(const std::string& p) const { return PartyA == p || PartyB == p; }
+
   template <class V>
   void Members(V& v) {
     v("PartyA", PartyA);

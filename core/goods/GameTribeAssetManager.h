@@ -1,0 +1,56 @@
+#pragma once
+// A tribe's wealth is held per totem: the goods in the warehouses of the totem's area, the
+// free people of its houses and the tribe's action points. Every question of affording, paying,
+// fitting and storing a cost list goes through here. Lists mix goods with the pseudo ids
+// "active" (action points), "people" (workers) and "time" (rounds, never paid from stock).
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/goods/SingleReward.h"
+#include "core/grid/Dot.h"
+
+class MapBuildingData;
+
+class GameTribeAssetManager {
+ public:
+  using Rewards = std::vector<SingleReward>;
+
+  // ---- Checks.
+  // Whether the totem can pay the whole list; `more` is what is missing: the goods still
+  // lacking after its last warehouse, then the action points and people lacking. The action
+  // points tested are the player's, whatever tribe owns the totem (intended).
+  static bool EnoughGoodsListInTotem(int totemMid, const Rewards& d, Rewards& more);
+  static bool EnoughGoodsInTotem(int totemMid, const SingleReward& need);
+  // Whether goods fit: each warehouse in turn is asked about what the one before could not
+  // take. Only a check: storing puts everything into one warehouse.
+  static bool CheckGoodCanSetIn(int totemMid, const SingleReward& d, SingleReward& more);
+  static bool CheckGoodCanSetIn(int totemMid, const Rewards& d, Rewards& more);
+
+  // ---- Payments. None of them checks first or fails: callers check beforehand.
+  // For the building `order`: action points from the building's tribe, workers hired into
+  // the building, goods from the totem's warehouses in their order.
+  static void UseTribeAssets(int totemMid, const std::shared_ptr<MapBuildingData>& order, const Rewards& d);
+  // The same, except that the workers leave their houses for good (recruiting soldiers).
+  static void UseTribeAssetsIncludeKillPeople(int totemMid, const std::shared_ptr<MapBuildingData>& order,
+                                              const Rewards& d);
+  // Goods without a building: "active" and "people" are skipped.
+  static void UseTribeAssetExceptPopulation(int totemMid, const Rewards& d);
+  // Takes one good as far as the warehouses have it; `more` is the missing rest, (id, 0) when covered.
+  static bool TryUseAsset(int totemMid, const SingleReward& need, SingleReward& more);
+
+  // ---- Putting in, whatever the room and the warehouse's state; the HUD is refreshed after.
+  // Into the warehouse nearest to the tile, of the totem whose area holds it; outside every
+  // area nothing is stored.
+  static void SetGoodIn(const Dot& dot, const SingleReward& d);
+  static void SetGoodIn(const Dot& dot, const Rewards& list);
+  // Into that totem's warehouse nearest to the totem's own tile; nothing when it has none.
+  static void SetGoodIn(int totemMid, const SingleReward& d);
+  static void SetGoodIn(int totemMid, const Rewards& list);
+
+  // ---- The player's tribe.
+  // A new treasure of the table for the player's tribe.
+  static void AddNewWeapon(const std::string& weaponId);
+  // Adds to the player's book stack of that id, or starts one.
+  static void AddNewBook(const std::string& bookId, int count);
+};

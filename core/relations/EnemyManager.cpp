@@ -1,0 +1,73 @@
+#include "core/relations/EnemyManager.h"
+
+#include "core/goods/BookData.h"
+#include "core/relations/PartyData.h"
+#include "core/relations/RelationshipData.h"
+#include "core/services/DevelopHelper.h"
+#include "core/state/GameManager.h"
+#include "core/state/HeroData.h"
+#include "core/state/PlayerData.h"
+#include "core/state/WeaponData.h"
+
+std::shared_ptr<PartyData> EnemyManager::GetParty(const std::string& id) {
+  if (GameManager::pdata) {
+    for (const auto& party : GameManager::pdata->Parties) {
+      if (party && party->PartyId == id) return party;
+    }
+  }
+  DevelopHelper::LogError("pdata找不到势力：" + id);
+  return nullptr;
+}
+
+std::shared_ptr<PartyData> EnemyManager::GetMe() {
+  if (!GameManager::pdata) {
+    DevelopHelper::LogError("pdata找不到势力：");
+    return nullptr;
+  }
+  return GetParty(GameManager::pdata->PlayerTribeId);
+}
+
+std::vector<std::shared_ptr<HeroData>> EnemyManager::GetPartyAllHero(const std::string& partyId) {
+  std::vector<std::shared_ptr<HeroData>> heroes;
+  if (!GameManager::pdata) return heroes;
+  for (const auto& hero : GameManager::pdata->heros) {
+    if (hero && hero->LocalParty == partyId) heroes.push_back(hero);
+  }
+  return heroes;
+}
+
+bool EnemyManager::TryGetIdleHero(const std::string& partyId, std::shared_ptr<HeroData>& hero) {
+  hero = nullptr;
+  if (!GameManager::pdata) return false;
+  for (const auto& h : GameManager::pdata->heros) {
+    if (h && h->LocalParty == partyId && h->IsFree()) {
+      hero = h;
+      return true;
+    }
+  }
+  return false;
+}
+
+std::shared_ptr<WeaponData> EnemyManager::GetOnlyWeapon(const std::string& partyId, const std::string& weaponOnlyId) {
+  if (auto party = GetParty(partyId)) {
+    for (const auto& w : party->Weapons()) {
+      if (w && w->OnlyId == weaponOnlyId) return w;
+    }
+  }
+  DevelopHelper::LogError("找不到宝物" + partyId + " :[" + weaponOnlyId + "]");
+  return nullptr;
+}
+
+std::shared_ptr<BookData> EnemyManager::GetBook(const std::string& partyId, const std::string& bookId) {
+  if (auto party = GetParty(partyId)) {
+    for (const auto& b : party->Books()) {
+      if (b && b->GoodsId == bookId) return b;
+    }
+  }
+  DevelopHelper::LogError("找不到书籍" + partyId + " :[" + bookId + "]");
+  return nullptr;
+}
+
+int EnemyManager::GetEnemyRelationshipToMe(const std::string& id) {
+  return GameManager::GetRelationship(GameManager::PlayerPartyId(), id)->friendValue();
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The registry of tribes: finds a tribe, its heroes, treasures and exp books in the game state.
+// The round's relation drift, the diplomatic acts and a tribe's death belong to the other
+// tribes' code.
+#include <memory>
+#include <string>
+#include <vector>
+
+class BookData;
+class HeroData;
+class PartyData;
+class WeaponData;
+
+class EnemyManager {
+ public:
+  // The first tribe of the state with that id; none (logged) when there is none.
+  static std::shared_ptr<PartyData> GetParty(const std::string& id);
+  // The player's tribe; none (logged) when there is none.
+  static std::shared_ptr<PartyData> GetMe();
+  // The tribe's heroes, in the state's order.
+  static std::vector<std::shared_ptr<HeroData>> GetPartyAllHero(const std::string& partyId);
+  // The tribe's first free hero.
+  static bool TryGetIdleHero(const std::string& partyId, std::shared_ptr<HeroData>& hero);
+  // The tribe's treasure with that OnlyId; none (logged) when there is none.
+  static std::shared_ptr<WeaponData> GetOnlyWeapon(const std::string& partyId, const std::string& weaponOnlyId);
+  // The tribe's first book stack of that goods id; none (logged) when there is none.
+  static std::shared_ptr<BookData> GetBook(const std::string& partyId, const std::string& bookId);
+  // The friendship of the player's tribe with tribe `id`; asking makes the relation (at 80)
+  // when the two have none yet.
+  static int GetEnemyRelationshipToMe(const std::string& id);
+};

@@ -1,0 +1,31 @@
+#pragma once
+// What the end of the game asks of the layers above the state: the dialogue panel, the message
+// pop-up, the user file and the scene loader. Each is installed at start-up by the layer that
+// owns it; a missing one is reported to the developer log and nothing is shown or done.
+#include <functional>
+#include <memory>
+#include <string>
+
+class AChatData;
+
+struct GameEndHooks {
+  // UIManager.ShowDialog: shows the dialogue; its OnFilish runs after the last line.
+  static inline std::function<void(std::shared_ptr<AChatData>)> showDialog;
+  // UIManager.ShowPop of a system pop-up without reporter picture: title, text, the confirm
+  // and cancel labels and their actions.
+  static inline std::function<void(const std::string& title, const std::string& content, const std::string& ok,
+                                   const std::string& cancel, std::function<void()> okCall,
+                                   std::function<void()> cancelCall)>
+      showSystemChoice;
+  // UserManager.UnlockDrama: the scenario counts as finished, unlocking the next one.
+  static inline std::function<void(const std::string& dramaId)> unlockDrama;
+  // Util.LoadGap("start", none): back to the start scene, without saving.
+  static inline std::function<void()> backToStart;
+
+  static void Reset() {
+    showDialog = nullptr;
+    showSystemChoice = nullptr;
+    unlockDrama = nullptr;
+    backToStart = nullptr;
+  }
+};
