@@ -13,6 +13,9 @@
 #include "core/rules/Const.h"
 #include "core/rules/DramaConfig.h"
 #include "core/rules/MapItemConfig.h"
+#include "core/state/GameManager.h"
+#include "core/state/PlayerData.h"
+#include "core/state/RecordKinds.h"
 #include "core/state/DramaData.h"
 #include "economy/assetmono/AssetMonoData.h"
 #include "economy/field/FieldData.h"
@@ -20,6 +23,10 @@
 #include "economy/totem/TotemData.h"
 #include "engine/Resources.h"
 #include "military/barracks/SoilderHouseData.h"
+#include "military/transport/TransporterData.h"
+#include "military/troop/SoilderItemData.h"
+#include "military/walls/WallData.h"
+#include "tribes/SavedClasses.h"
 
 namespace {
 
@@ -227,6 +234,41 @@ TEST_P(ShippedDramas, EveryTribeStartsWithAWorkingTotem) {
     EXPECT_TRUE(x >= row->CameraXMin && x <= row->CameraXMax && y >= row->CameraZMin && y <= row->CameraZMax)
         << m->PrefabId << " at " << m->TilePosition.X << "," << m->TilePosition.Y;
   }
+}
+
+// A new game started from the file: the game's own loader and caches find every record where
+// the file says, and its id allocation carries on after the scenario's ids.
+TEST_P(ShippedDramas, ANewGameIndexesEveryItemAndCarriesOnItsIds) {
+  tribes::RegisterSavedClasses();
+  RecordKinds::UseTotemClass<TotemData>();
+  RecordKinds::UseHouseClass<HouseData>();
+  RecordKinds::UseUnitClasses<SoilderItemData, TransporterData>();
+  RecordKinds::UseWallClass<WallData>();
+  GameManager::Reset();
+  std::string error;
+  std::shared_ptr<PlayerData> game = GameManager::LoadDramaData(GetParam().id, 1, &error);
+  ASSERT_TRUE(game) << error;
+  game->PlayerTribeId = "Player";
+  GameManager::pdata = game;
+  GameManager::Init();
+
+  std::map<BuildingType, int> count;
+  for (const auto& m : game->MapItemDatas) {
+    SCOPED_TRACE(m->PrefabId + " " + std::to_string(m->Mid));
+    GameManager::ItemPtr byMid, byTile;
+    ASSERT_TRUE(GameManager::TryGetItemData(m->Mid, byMid));
+    EXPECT_EQ(byMid, m);
+    ASSERT_TRUE(GameManager::TryGetItemData(m->TilePosition, byTile));
+    EXPECT_EQ(byTile->Mid, m->IsSide ? m->MainMid : m->Mid);
+    auto totem = GameManager::GetBelongTotemRecord(m->TilePosition);
+    EXPECT_EQ(totem ? totem->Mid : -2, m->_belongTotemMid);
+    ++count[m->IsSide ? BuildingType::Side : KivaConfigReader::MapItemConfig::Find(m->PrefabId)->Type];
+  }
+  EXPECT_FALSE(GameManager::GetPartyAllTotems("Player").empty());
+  for (BuildingType kind : {BuildingType::House, BuildingType::Warehouse, BuildingType::Side, BuildingType::AssetMono}) {
+    EXPECT_EQ(GameManager::GetMid(kind), Const::GetMidTitle(kind) + count[kind] + 1) << BuildingTypeName(kind);
+  }
+  GameManager::Reset();
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ShippedDramas, ::testing::ValuesIn(kShipped),
