@@ -258,6 +258,8 @@ struct BadCase {
   const char* reason;      // part of the message
 };
 
+void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
+
 std::string ReplaceIn(const std::string& t, const char* from, const char* to) { return Replace(t, from, to); }
 
 const BadCase kBadCases[] = {

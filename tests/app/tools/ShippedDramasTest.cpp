@@ -44,6 +44,8 @@ const Shipped kShipped[] = {
      {{"Player", 2}, {"Party3", 2}, {"Party4", 2}, {"Party5", 2}, {"Wild", 5}}},
 };
 
+void PrintTo(const Shipped& s, std::ostream* os) { *os << s.id; }
+
 class ShippedDramas : public ::testing::TestWithParam<Shipped> {
  protected:
   void SetUp() override {
