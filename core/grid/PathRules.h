@@ -29,4 +29,13 @@ class IPathRules {
   virtual int BelongSoilderHouseMid(const MapItemData& soilder) = 0;
 };
 
+// The half of the rules that the game state answers: the mover's kind from its record class
+// (RecordKinds) and the live item on a tile (GameManager::TryGetItemData). The map scene
+// derives its movement rules from this and adds the step tests and the troop's barracks.
+class StatePathRules : public IPathRules {
+ public:
+  Mover KindOf(const MapItemData* mover) override;
+  MapItemData* ItemOn(const Dot& tile) override;
+};
+
 }  // namespace KivaAstar
