@@ -227,6 +227,7 @@ TEST_F(PanelFrameTest, CanUpNeedsRoomForOneMoreLevel) {
 TEST_F(PanelFrameTest, CostChecksAndMapViewsGoThroughTheirHooks) {
   ProbePanel* help = Open(PanelName::HelpPanel);
   const std::vector<SingleReward> cost{{"wood", 10}, {"time", 2}};
+  PanelHooks::EnoughGoodsListInTotem = nullptr;
   EXPECT_FALSE(help->IsEnoughTribeResources(5, cost));
   EXPECT_TRUE(Logged("EnoughGoodsListInTotem is not installed"));
   EXPECT_EQ(help->Item(3), nullptr);
