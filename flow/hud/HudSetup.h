@@ -1,0 +1,13 @@
+#pragma once
+
+namespace hud {
+
+// Registers the HUD's and the round-end panel's components ("MainPage", "MsgBox",
+// "DailyEventPanel") and installs the hooks through which the map and the game state reach the
+// HUD. Once at start-up; again does no harm.
+void RegisterHudComponents();
+
+// Registers the "map" scene: the map's own objects, then the HUD over them.
+void RegisterMapScene();
+
+}  // namespace hud

@@ -1,0 +1,67 @@
+#include "map/MapScene.h"
+
+#include "core/services/ObjectPool.h"
+#include "core/state/GameManager.h"
+#include "core/state/MapItemData.h"
+#include "core/state/StateHooks.h"
+#include "core/ui/PanelHooks.h"
+#include "engine/Camera.h"
+#include "engine/Template.h"
+#include "map/InputHandler.h"
+#include "map/MapBuildingClickUI.h"
+#include "map/MapManager.h"
+#include "map/MapPathRules.h"
+#include "map/background/BackgroundManager.h"
+#include "map/camera/CameraMove.h"
+#include "map/view/MapVirtualTile.h"
+#include "map/view/PlaceholderView.h"
+
+namespace mapscene {
+
+void RegisterMapComponents() {
+  using engine::ComponentRegistry;
+  ComponentRegistry::Register<MapManager>("MapManager");
+  ComponentRegistry::Register<InputHandler>("InputHandler");
+  ComponentRegistry::Register<CameraMove>("CameraMove");
+  ComponentRegistry::Register<BackgroundManager>("BackgroundManager");
+  ComponentRegistry::Register<MapBuildingClickUI>("MapBuildingClickUI");
+  ComponentRegistry::Register<MapVirtualTile>("MapVirtualTile");
+  ComponentRegistry::Register<MapPlaceholderBuilding>("MapPlaceholderBuilding");
+  ComponentRegistry::Register<MapPlaceholderUnit>("MapPlaceholderUnit");
+
+  StateHooks::findView = [](int mid) { return MapManager::GetItem(mid); };
+  StateHooks::rebindView = [](MapItem& view, MapItemData& record) {
+    if (view.data.get() == &record) {
+      view.OnSpwan(view.data);
+      return;
+    }
+    GameManager::ItemPtr shared;
+    if (GameManager::TryGetItemData(record.Mid, shared) && shared.get() == &record) view.OnSpwan(shared);
+  };
+  StateHooks::clearView = [](MapItem& view) { view.Clear(); };
+  StateHooks::seasonChangedThisRound = [] { return MapManager::WinterChangeThisDay; };
+  PanelHooks::GetBuildingItem = [](int mid) -> engine::Behaviour* { return MapManager::GetBuildingItem(mid); };
+  MapPathRules::Install();
+}
+
+engine::GameObject* BuildMapScene() {
+  engine::GameObject* camera = engine::GameObject::Create("Main Camera");
+  auto* cam = camera->AddComponent<engine::Camera>();
+  cam->orthographicSize = 10;
+  cam->background = engine::Color{0.42f, 0.55f, 0.33f, 1};
+  camera->SetPosition({0, 0, -110});
+  camera->AddComponent<CameraMove>();
+
+  engine::GameObject* poolObject = engine::GameObject::Create("ObjectPool");
+  auto* pool = poolObject->AddComponent<ObjectPool>();
+  pool->objects = {"building2d/virtualTile"};
+  pool->cornerPosition = {0, 0, 1000};
+
+  engine::GameObject::Create("Background")->AddComponent<BackgroundManager>();
+  engine::GameObject::Create("InputHandler")->AddComponent<InputHandler>();
+  engine::GameObject* controller = engine::GameObject::Create("MapManager");
+  controller->AddComponent<MapManager>();
+  return controller;
+}
+
+}  // namespace mapscene
