@@ -22,8 +22,8 @@
 std::shared_ptr<PlayerData> GameManager::pdata;
 OrderedMap<int, GameManager::TotemPtr> GameManager::TotemCache;
 std::unordered_map<int, std::vector<GameManager::ItemPtr>> GameManager::TotemItems;
-std::unordered_map<int, GameManager::ItemPtr> GameManager::AllItemDataByMidCache;
-std::unordered_map<Dot, GameManager::ItemPtr, DotHash, DotEqual> GameManager::AllStaticItemDataByDotCache;
+FlatMap<int, GameManager::ItemPtr> GameManager::AllItemDataByMidCache;
+FlatMap<Dot, GameManager::ItemPtr, DotHash, DotEqual> GameManager::AllStaticItemDataByDotCache;
 OrderedMap<Dot, GameManager::ItemPtr, DotHash, DotEqual> GameManager::AllMovementDataByDotCache;
 std::unordered_map<MapArea, std::vector<GameManager::ItemPtr>, MapAreaHash> GameManager::MapTileAreasData;
 engine::serial::List<Dot> GameManager::_walls;
@@ -36,18 +36,24 @@ std::shared_ptr<PartyData> GameManager::bridgeEnemyData;
 
 namespace {
 
-// How many records of the state's item list carry each map id, garbage included, so that a new
-// id never repeats one still in the list.
-std::unordered_map<int, int>& MidsInState() {
+// Ids carried by records of the item list that the id cache does not hold as live: garbage
+// (until the round drops it) and the losers of a shared id at Init. A new id skips them too.
+std::unordered_map<int, int>& ShadowMids() {
   static std::unordered_map<int, int> mids;
   return mids;
 }
 
-void CountMid(int mid) { ++MidsInState()[mid]; }
+void Shadow(int mid) { ++ShadowMids()[mid]; }
 
-void UncountMid(int mid) {
-  auto it = MidsInState().find(mid);
-  if (it != MidsInState().end() && --it->second <= 0) MidsInState().erase(it);
+void Unshadow(int mid) {
+  auto it = ShadowMids().find(mid);
+  if (it != ShadowMids().end() && --it->second <= 0) ShadowMids().erase(it);
+}
+
+// Records flagged as garbage may be in the item list: the round's end has to look for them.
+bool& GarbagePending() {
+  static bool pending = false;
+  return pending;
 }
 
 // Tile -> first totem in cache order whose area holds it. Rebuilt when the totems or any of
@@ -103,7 +109,7 @@ class BelongIndex {
 
   bool valid_ = false;
   std::vector<Stamp> stamps_;
-  std::unordered_map<Dot, GameManager::TotemPtr, DotHash, DotEqual> first_;
+  FlatMap<Dot, GameManager::TotemPtr, DotHash, DotEqual> first_;
 };
 
 BelongIndex& Belong() {
@@ -117,7 +123,8 @@ void ClearCaches() {
   GameManager::AllItemDataByMidCache.clear();
   GameManager::AllStaticItemDataByDotCache.clear();
   GameManager::AllMovementDataByDotCache.Clear();
-  MidsInState().clear();
+  ShadowMids().clear();
+  GarbagePending() = false;
   Belong().Invalidate();
 }
 
@@ -177,36 +184,79 @@ std::shared_ptr<PlayerData> GameManager::LoadDramaData(const std::string& dramaI
 
 // ---- Set-up and the round
 
+namespace {
+
+// Large states outgrow the processor's caches: the loops over the item list ask for the
+// records (and cache places) a few steps ahead while they work on the current one.
+constexpr int kPrefetchAhead = 6;
+constexpr std::size_t kInitAhead = 16;
+
+// The count block of a record made with make_shared, touched when the record is shared.
+void PrefetchCount(const MapItemData* record) {
+  if (record) __builtin_prefetch(reinterpret_cast<const char*>(record) - 16);
+}
+
+void PrefetchRecord(const MapItemData* record) {
+  if (!record) return;
+  const char* p = reinterpret_cast<const char*>(record);
+  for (std::size_t line = 0; line < sizeof(MapBuildingData); line += 64) __builtin_prefetch(p + line);
+}
+
+}  // namespace
+
 void GameManager::Init() {
   ClearCaches();
-  _walls.Reset();
+  _walls = engine::serial::List<Dot>::New();
   if (!pdata) return;
   auto& items = pdata->MapItemDatas;
   AllItemDataByMidCache.reserve(items.size());
   AllStaticItemDataByDotCache.reserve(items.size());
-  for (const auto& record : items) {
+  const std::size_t count = items.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i + 2 * kInitAhead < count) PrefetchRecord(items[i + 2 * kInitAhead].get());
+    if (i + kInitAhead < count) {
+      if (const MapItemData* next = items[i + kInitAhead].get()) {
+        AllStaticItemDataByDotCache.Prefetch(next->TilePosition);
+        AllItemDataByMidCache.Prefetch(next->Mid);
+      }
+    }
+    const ItemPtr& record = items[i];
     if (!record) continue;
-    CountMid(record->Mid);
     // A record removed in mid-round and saved before the round dropped it stays out of every
     // cache, so it cannot take the tile or the id of a live record.
-    if (record->IsGarbage) continue;
-    if (RecordKinds::IsTotem(*record)) {
+    if (record->IsGarbage) {
+      Shadow(record->Mid);
+      GarbagePending() = true;
+      continue;
+    }
+    unsigned kinds = RecordKinds::KindsOf(*record);
+    if (kinds & RecordKinds::kTotem) {
       auto totem = std::dynamic_pointer_cast<MapBuildingData>(record);
       if (totem && !TotemCache.TryAdd(record->Mid, totem)) engine::DevLog::Log("two totems share the map id " + std::to_string(record->Mid));
     }
-    if (RecordKinds::IsMovingUnit(*record)) {
+    if (kinds & (RecordKinds::kTroop | RecordKinds::kWagon)) {
       if (!AllMovementDataByDotCache.TryAdd(record->TilePosition, record))
         engine::DevLog::Log("moving unit " + std::to_string(record->Mid) + " left out: tile " + record->TilePosition.ToString() + " taken");
     } else if (!AllStaticItemDataByDotCache.try_emplace(record->TilePosition, record).second) {
       engine::DevLog::Log("item " + std::to_string(record->Mid) + " left out: tile " + record->TilePosition.ToString() + " taken");
     }
-    if (!AllItemDataByMidCache.try_emplace(record->Mid, record).second)
+    if (!AllItemDataByMidCache.try_emplace(record->Mid, record).second) {
       engine::DevLog::Log("item left out: map id " + std::to_string(record->Mid) + " taken");
+      Shadow(record->Mid);
+    }
+    // The wall tiles, as CaculateWall lists them.
+    if (kinds & RecordKinds::kWall) _walls.Add(record->TilePosition);
   }
   TotemCache.ForEach([](int mid, const TotemPtr& totem) {
     auto& list = TotemItems[mid];
-    for (const Dot& d : RecordKinds::TotemArea(*totem)) {
-      auto it = AllStaticItemDataByDotCache.find(d);
+    const auto& area = RecordKinds::TotemArea(*totem).View();
+    for (std::size_t i = 0; i < area.size(); ++i) {
+      if (i + 2 * kInitAhead < area.size()) AllStaticItemDataByDotCache.Prefetch(area[i + 2 * kInitAhead]);
+      if (i + kInitAhead < area.size()) {
+        auto ahead = AllStaticItemDataByDotCache.find(area[i + kInitAhead]);
+        if (ahead != AllStaticItemDataByDotCache.end()) PrefetchCount(ahead->second.get());
+      }
+      auto it = AllStaticItemDataByDotCache.find(area[i]);
       if (it != AllStaticItemDataByDotCache.end()) list.push_back(it->second);
     }
   });
@@ -219,7 +269,11 @@ void GameManager::Init() {
       }
     }
   }
-  CaculateWall();
+}
+
+void GameManager::NoteGarbage(int mid) {
+  Shadow(mid);
+  GarbagePending() = true;
 }
 
 void GameManager::PassOneRound(int /*day*/) {
@@ -235,21 +289,27 @@ void GameManager::PassOneRound(int /*day*/) {
   auto& items = pdata->MapItemDatas;
   for (int i = items.Count() - 1; i >= 0; --i) {
     if (i >= items.Count()) continue;
+    if (i >= kPrefetchAhead) PrefetchRecord(items[static_cast<std::size_t>(i - kPrefetchAhead)].get());
     ItemPtr record = items[static_cast<std::size_t>(i)];
     if (record) record->PassOneRound();
   }
-  if (items.IsNull()) return;
+  if (items.IsNull() || !GarbagePending()) return;
+  GarbagePending() = false;
   auto& v = items.Items();
   std::size_t before = v.size();
-  v.erase(std::remove_if(v.begin(), v.end(),
-                         [](const ItemPtr& r) {
-                           if (!r || !r->IsGarbage) return false;
-                           UncountMid(r->Mid);
-                           return true;
-                         }),
-          v.end());
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < before; ++i) {
+    if (i + kPrefetchAhead < before) PrefetchRecord(v[i + kPrefetchAhead].get());
+    if (v[i] && v[i]->IsGarbage) {
+      Unshadow(v[i]->Mid);
+      continue;
+    }
+    if (kept != i) v[kept] = std::move(v[i]);
+    ++kept;
+  }
+  v.resize(kept);
   // One modification per record removed, as removing them one by one counts.
-  items.Body()->version += static_cast<std::int32_t>(before - v.size());
+  items.Body()->version += static_cast<std::int32_t>(before - kept);
 }
 
 // ---- Ids and registration
@@ -276,7 +336,7 @@ int GameManager::GetMid(BuildingType kind) {
   int mid = candidate();
   ItemPtr found;
   // Every id a record of the state carries is skipped, garbage included; there is no cap.
-  while (TryGetItemData(mid, found) || MidsInState().count(mid)) {
+  while (TryGetItemData(mid, found) || ShadowMids().count(mid)) {
     engine::DevLog::Log("map id in use, skipped: " + std::to_string(mid));
     counter->NowCount += 1;
     mid = candidate();
@@ -292,7 +352,6 @@ bool GameManager::SetBuilding(const ItemPtr& data, bool isMovement) {
     return false;
   }
   pdata->MapItemDatas.Add(data);
-  CountMid(data->Mid);
   AllItemDataByMidCache[data->Mid] = data;
   if (isMovement) {
     AllMovementDataByDotCache.Set(data->TilePosition, data);

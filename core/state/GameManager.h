@@ -11,6 +11,7 @@
 #include "core/grid/Dot.h"
 #include "core/grid/MapArea.h"
 #include "core/state/MapBuildingData.h"
+#include "core/state/FlatMap.h"
 #include "core/state/MapItemData.h"
 #include "core/state/OrderedMap.h"
 #include "core/state/Weather.h"
@@ -43,9 +44,9 @@ class GameManager {
   static OrderedMap<int, TotemPtr> TotemCache;
   // Per totem: the standing records whose tile lies in its area.
   static std::unordered_map<int, std::vector<ItemPtr>> TotemItems;
-  static std::unordered_map<int, ItemPtr> AllItemDataByMidCache;
+  static FlatMap<int, ItemPtr> AllItemDataByMidCache;
   // Standing records (buildings, side tiles, totems, trees, stones) by tile.
-  static std::unordered_map<Dot, ItemPtr, DotHash, DotEqual> AllStaticItemDataByDotCache;
+  static FlatMap<Dot, ItemPtr, DotHash, DotEqual> AllStaticItemDataByDotCache;
   // Troops and wagons by tile, in insertion order; an entry may hold null after its unit left.
   static OrderedMap<Dot, ItemPtr, DotHash, DotEqual> AllMovementDataByDotCache;
   // Standing records per streaming area: built by the map scene's start, appended to by SetBuilding.
@@ -96,6 +97,9 @@ class GameManager {
   // end of the round's item pass.
   static void CrashBuilding(int mid);
   static void CrashMovement(int mid);
+  // A record of the item list was flagged as garbage (MapItemData::SetGarbage): the round's
+  // end drops it, and its id stays taken until then.
+  static void NoteGarbage(int mid);
   static void SetMovementDotData(Dot d, const ItemPtr& md);
   static void RemoveMovementDotData(Dot d);
 

@@ -70,7 +70,7 @@ void MapBuildingData::PassOneRound() {
   }
   if (countDown) FinishTime -= 1;
   if (heal && State != BuildingState::Building) {
-    auto health = Health();
+    HealthData* health = _health && _health->MaxHp() != 0 ? _health.get() : Health().get();
     if (health && health->Hp() < health->MaxHp()) OnCured(health->MaxHp() / 10);
   }
   JudgeIsFilished();

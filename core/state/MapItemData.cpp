@@ -49,6 +49,12 @@ std::shared_ptr<MapItemData> MapItemData::MainData() const {
   return GameManager::GetItemData(MainMid);
 }
 
+void MapItemData::SetGarbage() {
+  if (IsGarbage) return;
+  IsGarbage = true;
+  GameManager::NoteGarbage(Mid);
+}
+
 void MapItemData::RebindView() {
   if (!StateHooks::rebindView) return;
   if (MapItem* view = Item()) StateHooks::rebindView(*view, *this);

@@ -50,7 +50,9 @@ class MapItemData {
   std::string Introduction() const;
   // For a side tile, its building; none (logged) otherwise.
   std::shared_ptr<MapItemData> MainData() const;
-  void SetGarbage() { IsGarbage = true; }
+  // Flags the record as removed; the round's end drops it from the state. Flag records
+  // through here, so that the round knows to look for them.
+  void SetGarbage();
   // Binds the live view to this record again, when there is one.
   void RebindView();
 

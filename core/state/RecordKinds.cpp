@@ -22,7 +22,25 @@ void RecordKinds::GiveBackWorkers(MapItemData& house, int count) {
   if (IsHouse(house)) house_.giveBack(house, count);
 }
 
+unsigned RecordKinds::KindsOf(const MapItemData& d) {
+  const std::type_info* type = &typeid(d);
+  for (const auto& [t, kinds] : known_) {
+    if (t == type || *t == *type) return kinds;
+  }
+  unsigned kinds = 0;
+  if (totem_.is && totem_.is(d)) kinds |= kTotem;
+  if (troop_ && troop_(d)) kinds |= kTroop;
+  if (wagon_ && wagon_(d)) kinds |= kWagon;
+  if (wall_ && wall_(d)) kinds |= kWall;
+  if (house_.is && house_.is(d)) kinds |= kHouse;
+  known_.emplace_back(type, kinds);
+  return kinds;
+}
+
+void RecordKinds::Forget() { known_.clear(); }
+
 void RecordKinds::Reset() {
+  Forget();
   totem_ = TotemClass{};
   house_ = HouseClass{};
   troop_ = nullptr;

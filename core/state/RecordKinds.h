@@ -6,6 +6,8 @@
 // Until a class is named, no record counts as one of that kind.
 #include <memory>
 #include <string>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "core/grid/Dot.h"
@@ -29,12 +31,15 @@ struct HouseClass {
 
 class RecordKinds {
  public:
-  static bool IsTotem(const MapItemData& d) { return totem_.is && totem_.is(d); }
-  static bool IsTroop(const MapItemData& d) { return troop_ && troop_(d); }
-  static bool IsWagon(const MapItemData& d) { return wagon_ && wagon_(d); }
-  static bool IsMovingUnit(const MapItemData& d) { return IsTroop(d) || IsWagon(d); }
-  static bool IsWall(const MapItemData& d) { return wall_ && wall_(d); }
-  static bool IsHouse(const MapItemData& d) { return house_.is && house_.is(d); }
+  enum Kind : unsigned { kTotem = 1, kTroop = 2, kWagon = 4, kWall = 8, kHouse = 16 };
+  // The kinds of the record's class (a mask of Kind), worked out once per class.
+  static unsigned KindsOf(const MapItemData& d);
+  static bool IsTotem(const MapItemData& d) { return KindsOf(d) & kTotem; }
+  static bool IsTroop(const MapItemData& d) { return KindsOf(d) & kTroop; }
+  static bool IsWagon(const MapItemData& d) { return KindsOf(d) & kWagon; }
+  static bool IsMovingUnit(const MapItemData& d) { return KindsOf(d) & (kTroop | kWagon); }
+  static bool IsWall(const MapItemData& d) { return KindsOf(d) & kWall; }
+  static bool IsHouse(const MapItemData& d) { return KindsOf(d) & kHouse; }
 
   // A totem's area (its AffectArea), in order; a null list for any other record.
   static const engine::serial::List<Dot>& TotemArea(MapItemData& totem);
@@ -47,6 +52,7 @@ class RecordKinds {
 
   template <class Totem>
   static void UseTotemClass() {
+    Forget();
     totem_.is = [](const MapItemData& d) { return dynamic_cast<const Totem*>(&d) != nullptr; };
     totem_.area = [](MapItemData& d) -> const engine::serial::List<Dot>& { return static_cast<Totem&>(d)._affectArea; };
     totem_.name = [](MapItemData& d) -> std::string { return static_cast<Totem&>(d).TotemName; };
@@ -58,16 +64,19 @@ class RecordKinds {
   }
   template <class House>
   static void UseHouseClass() {
+    Forget();
     house_.is = [](const MapItemData& d) { return dynamic_cast<const House*>(&d) != nullptr; };
     house_.giveBack = [](MapItemData& d, int count) { static_cast<House&>(d).workPeople -= count; };
   }
   template <class Troop, class Wagon>
   static void UseUnitClasses() {
+    Forget();
     troop_ = [](const MapItemData& d) { return dynamic_cast<const Troop*>(&d) != nullptr; };
     wagon_ = [](const MapItemData& d) { return dynamic_cast<const Wagon*>(&d) != nullptr; };
   }
   template <class Wall>
   static void UseWallClass() {
+    Forget();
     wall_ = [](const MapItemData& d) { return dynamic_cast<const Wall*>(&d) != nullptr; };
   }
 
@@ -75,6 +84,8 @@ class RecordKinds {
   static void Reset();
 
  private:
+  // Drops the kinds worked out so far (a class was named).
+  static void Forget();
   using Test = bool (*)(const MapItemData&);
   using TotemClass = record_kinds::TotemClass;
   using HouseClass = record_kinds::HouseClass;
@@ -83,4 +94,5 @@ class RecordKinds {
   static inline Test troop_ = nullptr;
   static inline Test wagon_ = nullptr;
   static inline Test wall_ = nullptr;
+  static inline std::vector<std::pair<const std::type_info*, unsigned>> known_;
 };

@@ -1,0 +1,182 @@
+// The game state's map start (GameManager::Init) and one weekly item pass
+// (GameManager::PassOneRound) over generated states of 1,000 to 100,000 map items. Both must
+// grow linearly; the per_item counter is the time per map item.
+//
+// Each operation is measured twice. "Cold" runs it with the processor's caches emptied first:
+// that is how the game meets it (a map start after loading, a round after the player has
+// played for a while), and it compares sizes on equal terms. "Warm" repeats it back to back:
+// small states then run from the caches while 100,000 items cannot, so its per-item time
+// rises with size for want of cache, not of work.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/goods/WareHouseData.h"
+#include "core/rules/ConfigReader.h"
+#include "core/state/GameManager.h"
+#include "core/state/PlayerData.h"
+#include "core/state/RecordKinds.h"
+#include "economy/house/HouseData.h"
+#include "economy/totem/TotemData.h"
+#include "engine/Resources.h"
+#include "military/transport/TransporterData.h"
+#include "military/troop/SoilderHealthData.h"
+#include "military/troop/SoilderItemData.h"
+#include "military/walls/WallData.h"
+
+namespace {
+
+constexpr int kRowWidth = 200;  // tiles per row of the generated map
+constexpr int kAreaSide = 20;   // each totem owns a 20 x 20 block
+
+// A state with `count` map items on distinct tiles: a totem per block, and in between houses
+// (some with a side tile), warehouses, walls, trees and troops, in a fixed pattern.
+std::shared_ptr<PlayerData> Generate(int count) {
+  auto pd = std::make_shared<PlayerData>();
+  pd->CurrentDramaId = "drama001";
+  pd->PlayerTribeId = "Player";
+  pd->gameTime = GameTime(1, 3, 1, 7);
+  for (const char* id : {"Player", "Party1", "Wild"}) pd->Parties.Add(std::make_shared<PartyData>(id));
+  auto& items = pd->MapItemDatas;
+  int rows = (count + kRowWidth - 1) / kRowWidth;
+  int totems = 0;
+  for (int bx = 0; bx < kRowWidth; bx += kAreaSide) {
+    for (int by = 0; by < rows; by += kAreaSide) {
+      auto t = std::make_shared<TotemData>("totem1", ++totems);
+      t->TilePosition = Dot(bx, by);
+      t->_partyId = totems % 3 ? "Player" : "Party1";
+      t->TotemName = "图腾";
+      t->_affectArea = engine::serial::List<Dot>::New();
+      for (int x = bx; x < bx + kAreaSide; ++x) {
+        for (int y = by; y < by + kAreaSide; ++y) t->_affectArea.Add(Dot(x, y));
+      }
+      items.Add(t);
+    }
+  }
+  int house = 100000000, side = 1700000000, wh = 200000000, wall = 1600000000, tree = 900000000, unit = 1500000000;
+  for (int i = items.Count(); i < count; ++i) {
+    Dot tile(i % kRowWidth, i / kRowWidth);
+    if (tile.X % kAreaSide == 0 && tile.Y % kAreaSide == 0) tile.X += 1;  // the totems' own tiles
+    std::shared_ptr<MapItemData> record;
+    switch (i % 10) {
+      case 0:
+      case 1:
+      case 2:
+      case 3: {
+        auto h = std::make_shared<HouseData>("house", ++house);
+        h->StartIdle(3 + i % 5);
+        record = h;
+        break;
+      }
+      case 4:
+        record = std::make_shared<MapBuildingData>("house", tile, ++side, true, house);
+        break;
+      case 5: {
+        auto w = std::make_shared<WareHouseData>("warehouse", ++wh);
+        w->StartWorking(2 + i % 3);
+        record = w;
+        break;
+      }
+      case 6: {
+        auto w = std::make_shared<WallData>("sandwall", ++wall);
+        w->StartBuilding();
+        record = w;
+        break;
+      }
+      case 7:
+      case 8:
+        record = std::make_shared<MapBuildingData>("tree1", ++tree);
+        break;
+      default: {
+        auto s = std::make_shared<SoilderItemData>("infantry", ++unit);
+        s->Health = std::make_shared<SoilderHealthData>(50, "nullHero", 15);
+        record = s;
+        break;
+      }
+    }
+    record->TilePosition = tile;
+    items.Add(record);
+  }
+  return pd;
+}
+
+// Evicts the state from the processor's caches by walking a buffer larger than them.
+void EvictCaches() {
+  static std::vector<char> buffer(64u << 20, 1);
+  static unsigned sum = 0;
+  for (std::size_t i = 0; i < buffer.size(); i += 64) sum += static_cast<unsigned char>(buffer[i]++);
+  benchmark::DoNotOptimize(sum);
+}
+
+void SetUpWorld() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  engine::Resources::SetRoot(KIVA_RESOURCES_DIR);
+  RecordKinds::UseTotemClass<TotemData>();
+  RecordKinds::UseHouseClass<HouseData>();
+  RecordKinds::UseUnitClasses<SoilderItemData, TransporterData>();
+  RecordKinds::UseWallClass<WallData>();
+}
+
+void Report(benchmark::State& state, int count) {
+  state.counters["items"] = count;
+  state.counters["per_item"] = benchmark::Counter(static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_Init(benchmark::State& state) {
+  SetUpWorld();
+  int count = static_cast<int>(state.range(0));
+  bool cold = state.range(1) != 0;
+  GameManager::Reset();
+  GameManager::pdata = Generate(count);
+  for (auto _ : state) {
+    if (cold) {
+      state.PauseTiming();
+      EvictCaches();
+      state.ResumeTiming();
+    }
+    GameManager::Init();
+    benchmark::DoNotOptimize(GameManager::AllItemDataByMidCache.size());
+  }
+  Report(state, count);
+  GameManager::Reset();
+}
+
+void BM_PassOneRound(benchmark::State& state) {
+  SetUpWorld();
+  int count = static_cast<int>(state.range(0));
+  bool cold = state.range(1) != 0;
+  GameManager::Reset();
+  GameManager::pdata = Generate(count);
+  GameManager::Init();
+  GameManager::PassOneRound(1);  // hit points read from the tables once, as in play
+  for (auto _ : state) {
+    if (cold) {
+      state.PauseTiming();
+      EvictCaches();
+      state.ResumeTiming();
+    }
+    GameManager::PassOneRound(1);
+    benchmark::DoNotOptimize(GameManager::pdata->MapItemDatas.Count());
+  }
+  Report(state, count);
+  GameManager::Reset();
+}
+
+// Arguments: item count, cold (1) or warm (0). Cold runs take a fixed number of iterations,
+// since emptying the caches costs far more than the operation measured.
+void Sizes(benchmark::internal::Benchmark* b, bool cold) {
+  for (int count : {1000, 10000, 100000}) b->Args({count, cold ? 1 : 0});
+  b->ArgNames({"items", "cold"})->Unit(benchmark::kMicrosecond);
+  if (cold) b->Iterations(30);
+}
+
+BENCHMARK(BM_Init)->Name("Init/cold")->Apply([](benchmark::internal::Benchmark* b) { Sizes(b, true); });
+BENCHMARK(BM_Init)->Name("Init/warm")->Apply([](benchmark::internal::Benchmark* b) { Sizes(b, false); });
+BENCHMARK(BM_PassOneRound)->Name("PassOneRound/cold")->Apply([](benchmark::internal::Benchmark* b) { Sizes(b, true); });
+BENCHMARK(BM_PassOneRound)->Name("PassOneRound/warm")->Apply([](benchmark::internal::Benchmark* b) { Sizes(b, false); });
+
+}  // namespace
