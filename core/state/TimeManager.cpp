@@ -26,6 +26,7 @@ void TimeManager::PassOneWeek(int week) {
 }
 
 void TimeManager::AddOneGameDayTime() {
+  if (!GameManager::pdata) return;
   GameTime& t = GameManager::pdata->gameTime;
   t.day += 1;
   if (t.day > 7) {
