@@ -3,8 +3,8 @@
 #include "app/StartScene.h"
 #include "core/state/RecordKinds.h"
 #include "core/ui/CoreUiComponents.h"
+#include "economy/RecordClasses.h"
 #include "economy/house/HouseData.h"
-#include "economy/totem/TotemData.h"
 #include "military/transport/TransporterData.h"
 #include "military/troop/SoilderItemData.h"
 #include "military/walls/WallData.h"
@@ -16,7 +16,7 @@ void SetUpGame() {
   if (done) return;
   done = true;
   // The record classes of the upper layers that the game state files by kind.
-  RecordKinds::UseTotemClass<TotemData>();
+  economy::RegisterRecordKinds();
   RecordKinds::UseHouseClass<HouseData>();
   RecordKinds::UseUnitClasses<SoilderItemData, TransporterData>();
   RecordKinds::UseWallClass<WallData>();

@@ -1,0 +1,28 @@
+#include "economy/totem/TotemOffers.h"
+
+#include <string>
+
+#include "core/rules/MarketGoodsConfig.h"
+#include "core/state/GameManager.h"
+#include "core/state/GameTime.h"
+#include "core/state/PlayerData.h"
+#include "economy/market/MarketShopGoodsData.h"
+
+std::shared_ptr<MarketShopGoodsData> TotemOffers::NewOffer(const KivaConfigReader::MarketGoodsConfig& row, int totemMid) {
+  auto offer = std::make_shared<MarketShopGoodsData>();
+  GameTime date = GameManager::pdata ? GameManager::pdata->gameTime : GameTime();
+  offer->GoodLineId = std::to_string(totemMid) + "-" + row.MarketGoodsId + "-" + date.ToString();
+  offer->LibId = row.Id;
+  offer->GoodId = row.MarketGoodsId;
+  return offer;
+}
+
+int TotemOffers::Pick(const std::vector<int>& powers, int r) {
+  long long start = 0;
+  for (std::size_t k = 0; k < powers.size(); ++k) {
+    long long end = start + powers[k];
+    if (r >= start && r <= end) return static_cast<int>(k);
+    start = end;
+  }
+  return -1;
+}
