@@ -23,6 +23,23 @@ class UserData {
   // The values of a new user file.
   UserData() : bgmSwitch(true), efmSwitch(true), addictionRandomSeedWhenInit("") {}
 
+  // The two lists, created empty on first use (a file may store either as null).
+  engine::serial::List<engine::serial::String>& DramaFinished() { return _dramaFinished.EnsureCreated(); }
+  engine::serial::List<std::shared_ptr<SaveInfo>>& SaveInfos() { return _saveInfos.EnsureCreated(); }
+  // The first summary of the slot in list order; when there is none, a new empty summary that
+  // is not added to the list.
+  std::shared_ptr<SaveInfo> GetSaveInfo(int index) {
+    for (const auto& info : SaveInfos())
+      if (info && info->SaveIndex == index) return info;
+    return std::make_shared<SaveInfo>();
+  }
+  // The slot has a summary.
+  bool HasSaveInfo(int index) const {
+    for (const auto& info : _saveInfos)
+      if (info && info->SaveIndex == index) return true;
+    return false;
+  }
+
   template <class V>
   void Members(V& v) {
     v("bgmSwitch", bgmSwitch);

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/HeadlessDriver.h"
-#include "app/StartScene.h"
+#include "app/GameSetup.h"
 #include "engine/Host.h"
 #include "engine/Input.h"
 #include "engine/Time.h"
@@ -231,8 +231,8 @@ TEST_F(HeadlessDriverTest, FramesSecondsDragsAndQuit) {
   EXPECT_TRUE(Host::quitting());
 }
 
-// The end-to-end scripts shipped with the tests, run here in-process on the placeholder start
-// scene and the shipped resources.
+// The end-to-end scripts shipped with the tests, run here in-process on the game's start scene
+// and the shipped resources.
 TEST_F(HeadlessDriverTest, TheShippedStartScriptsEndAsTheySay) {
   int scripts = 0;
   for (const auto& entry : std::filesystem::directory_iterator(std::string(KIVA_TEST_DATA_DIR) + "/e2e")) {
@@ -247,7 +247,7 @@ TEST_F(HeadlessDriverTest, TheShippedStartScriptsEndAsTheySay) {
     o.seed = 1;
     Host::Init(o);
     Host::SetBackend(&backend);
-    RegisterPlaceholderStartScene();
+    kiva::SetUpGame();
     World::LoadScene("start");
     std::ifstream script(entry.path());
     std::string first;

@@ -1,0 +1,42 @@
+#pragma once
+// The four save slots on disk: slot k is "kiva_k.kiva" with the computer tribes' side files
+// "kiva_k_aiLogic.kiva" and "kiva_k_aiRecord.kiva" beside it, in the persistent data folder.
+#include <memory>
+#include <string>
+
+class PlayerData;
+class SaveInfo;
+
+// What the slot box shows of a slot.
+struct SlotState {
+  enum class Problem {
+    None,
+    NoSummary,   // the slot file is there but the user file has no summary of it
+    NoFile,      // the user file has a summary but the slot file is gone
+    Unreadable,  // the slot file cannot be decoded
+  };
+  bool used = false;  // a slot file or a summary exists
+  Problem problem = Problem::None;
+  std::shared_ptr<SaveInfo> info;  // the slot's summary (an empty one when there is none)
+
+  bool damaged() const { return problem != Problem::None; }
+};
+
+class SaveSlots {
+ public:
+  static constexpr int kCount = 4;
+
+  // "kiva_" + slot.
+  static std::string SaveName(int slot);
+  // The slot file of a save name exists.
+  static bool Exists(const std::string& saveName);
+  // The slot as the box shows it: used by its file or its summary; damaged when one of the
+  // two is missing or the file cannot be decoded.
+  static SlotState Inspect(int slot, const std::string& saveName);
+  // Decodes a saved game; none (with the reason) when it is missing or cannot be read.
+  static std::shared_ptr<PlayerData> ReadGame(const std::string& saveName, std::string* error = nullptr);
+  // Deletes, where they exist, the slot file and both side files, in that order.
+  static void DeleteFiles(int slot);
+  // Deletes the slot's two side files where they exist (a new game must not find old ones).
+  static void DeleteSideFiles(int slot);
+};
