@@ -76,6 +76,8 @@ void DramaMapDetail::SetIdle() {
   flowui::Show(sureBtn, false);
   flowui::Show(freeDramaBtn, false);
   flowui::Show(CurrentPartyImg.get(), false);
+  // The cover hides the texts; emptied too, they cannot outlive what they described.
+  for (engine::Text* t : {dramaName, dramaContentName, dramaNewIntroduction, dramaHardText}) flowui::SetText(t, "");
 }
 
 void DramaMapDetail::ShowChosen(bool savedGame) {

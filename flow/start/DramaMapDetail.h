@@ -37,7 +37,8 @@ class DramaMapDetail : public engine::Behaviour {
   engine::ObjectRef nullMask;
   LoginPanel* loginPage = nullptr;
 
-  // The cover shown; the sure button, the free-play button and the tribe picture hidden.
+  // The cover shown, the texts emptied; the sure button, the free-play button and the tribe
+  // picture hidden.
   void SetIdle();
   void SetNull() { SetIdle(); }
   // A saved game: its scenario texts with the tribe name; sure loads it, delete deletes it.

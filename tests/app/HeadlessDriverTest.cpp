@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -237,6 +238,10 @@ TEST_F(HeadlessDriverTest, TheShippedStartScriptsEndAsTheySay) {
   int scripts = 0;
   for (const auto& entry : std::filesystem::directory_iterator(std::string(KIVA_TEST_DATA_DIR) + "/e2e")) {
     if (entry.path().extension() != ".kiva") continue;
+    // A script of several launches needs the case runner, which restarts the game between them.
+    std::ifstream whole(entry.path());
+    const std::string text((std::istreambuf_iterator<char>(whole)), std::istreambuf_iterator<char>());
+    if (text.find("\n# relaunch") != std::string::npos) continue;
     SCOPED_TRACE(entry.path().filename().string());
     ++scripts;
     TearDown();
