@@ -1,5 +1,5 @@
 #pragma once
-// The pieces of a totem's shop-offer draw that stand on their own: the offer record made from
+// What a totem's shop-offer draw is made of, apart from the totem: the offer record made from
 // a table row, and the weighted pick.
 #include <memory>
 #include <vector>
