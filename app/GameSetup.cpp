@@ -1,20 +1,59 @@
 #include "app/GameSetup.h"
 
+#include <iostream>
+#include <string>
+
 #include "core/state/RecordKinds.h"
 #include "core/ui/CoreUiComponents.h"
 #include "economy/RecordClasses.h"
+#include "economy/assetmono/AssetMonoData.h"
 #include "economy/house/HouseData.h"
+#include "engine/World.h"
 #include "flow/FlowSetup.h"
+#include "flow/hud/HudSetup.h"
+#include "map/MapHooks.h"
+#include "map/MapScene.h"
+#include "map/dev/DevNewGame.h"
+#include "military/barracks/SoilderHouseData.h"
 #include "military/transport/TransporterData.h"
 #include "military/troop/SoilderItemData.h"
 #include "military/walls/WallData.h"
 #include "tribes/SavedClasses.h"
 
 namespace kiva {
+namespace {
+
+// The map's movement rules tell barracks, trees and stones apart and ask a troop for its barracks.
+void InstallMapRecordClasses() {
+  MapHooks::isBarracks = [](const MapItemData& d) { return dynamic_cast<const SoilderHouseData*>(&d) != nullptr; };
+  MapHooks::isAssetMono = [](const MapItemData& d) { return dynamic_cast<const AssetMonoData*>(&d) != nullptr; };
+  MapHooks::troopBarracksMid = [](const MapItemData& d) {
+    auto* troop = dynamic_cast<const SoilderItemData*>(&d);
+    return troop ? troop->BelongSoilderHouseMid : 0;
+  };
+}
+
+// KIVA_DEV_DRAMA=<scenario id>: straight into the map scene on a new game of that scenario,
+// once the first scene is up (a developer's way in; the player never meets it).
+void ScheduleDevStart() {
+  auto request = devstart::FromEnvironment();
+  if (!request) return;
+  engine::World::After(0, [r = *request] {
+    std::string why;
+    if (!devstart::NewGame(r, &why)) {
+      std::cerr << "kiva: KIVA_DEV_DRAMA=" << r.dramaId << ": " << why << "\n";
+      return;
+    }
+    engine::World::LoadScene("map");
+  });
+}
+
+}  // namespace
 
 void SetUpGame() {
   // The start flow registers the start scene at every call: a world reset forgets scenes.
   flow::SetUpFlow();
+  hud::RegisterMapScene();
   static bool done = false;
   if (done) return;
   done = true;
@@ -26,6 +65,10 @@ void SetUpGame() {
   RecordKinds::UseUnitClasses<SoilderItemData, TransporterData>();
   RecordKinds::UseWallClass<WallData>();
   RegisterCoreUiComponents();
+  mapscene::RegisterMapComponents();
+  hud::RegisterHudComponents();
+  InstallMapRecordClasses();
+  ScheduleDevStart();
 }
 
 }  // namespace kiva
