@@ -5,6 +5,7 @@
 
 #include "core/state/RecordKinds.h"
 #include "core/ui/CoreUiComponents.h"
+#include "economy/EconomyKinds.h"
 #include "economy/RecordClasses.h"
 #include "economy/assetmono/AssetMonoData.h"
 #include "economy/house/HouseData.h"
@@ -61,7 +62,7 @@ void SetUpGame() {
   tribes::RegisterSavedClasses();
   // The record classes of the upper layers that the game state files by kind.
   economy::RegisterRecordKinds();
-  RecordKinds::UseHouseClass<HouseData>();
+  economy::RegisterHouseAndProductionKinds();
   RecordKinds::UseUnitClasses<SoilderItemData, TransporterData>();
   RecordKinds::UseWallClass<WallData>();
   RegisterCoreUiComponents();
