@@ -4,6 +4,7 @@
 #include "core/services/Util.h"
 #include "core/state/GameEndHooks.h"
 #include "engine/Template.h"
+#include "map/MapHooks.h"
 #include "flow/SavedClasses.h"
 #include "flow/drama/DramaLister.h"
 #include "flow/drama/DramaPanelItem.h"
@@ -11,6 +12,7 @@
 #include "flow/drama/StartChestingBtn.h"
 #include "flow/gap/Gap.h"
 #include "flow/platform/PlatformSetting.h"
+#include "flow/platform/TapDBManager.h"
 #include "flow/start/DramaMapDetail.h"
 #include "flow/start/SavesBox.h"
 #include "flow/start/SavesBoxItem.h"
@@ -43,6 +45,10 @@ void SetUpFlow() {
   SoundSwitches::efmSwitch = [] { return UserManager::Current().efmSwitch; };
   GameEndHooks::unlockDrama = [](const std::string& dramaId) { UserManager::UnlockDrama(dramaId); };
   GameEndHooks::backToStart = [] { Util::LoadGap("start", nullptr); };
+  MapHooks::updateSaveInfo = [](const std::string& saveName, const GameTime& time) {
+    UserManager::UpdateSaveInfo(saveName, time);
+  };
+  MapHooks::setUserLogin = [] { TapDBManager::SetUserLogin(); };
 
   RegisterStartScene();
 }

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "map/MapHooks.h"
+
 using namespace flowtest;
 
 namespace {
@@ -144,6 +146,13 @@ TEST_F(StoreKitsTest, WithoutAKitTheServicesStartAtOnceOnTheSettingsFilesPlatfor
   EXPECT_TRUE(ServicesStarted("special")) << "in the start-up's own frame";
   EXPECT_EQ(KitCallsStartingWith("login."), 0);
   EXPECT_EQ(KitCallsStartingWith("secondStore."), 0);
+}
+
+TEST_F(StoreKitsTest, TheMapsStartGivesAnalyticsTheDevicesUser) {
+  Launch();
+  ASSERT_TRUE(MapHooks::setUserLogin);
+  MapHooks::setUserLogin();
+  EXPECT_EQ(KitCalls().back(), "analytics.setUser local-device");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // be read.
 #include "tests/flow/start/FlowFixture.h"
 
+#include "map/MapHooks.h"
+
 using namespace flowtest;
 
 namespace {
@@ -133,6 +135,15 @@ TEST_F(UserFileTest, TheSoundSwitchesAreTheUserFiles) {
   EXPECT_TRUE(SoundSwitches::Effects());
   UserManager::User->efmSwitch = false;
   EXPECT_FALSE(SoundSwitches::Effects());
+}
+
+TEST_F(UserFileTest, TheRoundsSaveStampsTheSlotSummaryThroughTheMapsHook) {
+  flow::SetUpFlow();
+  UserManager::Active();
+  UserManager::WriteNewSasveInfo(1, GameTime(1, 3, 1, 7), "河谷", "kiva_1", "Player", "drama001");
+  ASSERT_TRUE(MapHooks::updateSaveInfo);
+  MapHooks::updateSaveInfo("kiva_1", GameTime(1, 3, 2, 7));
+  EXPECT_EQ(UserFileOnDisk()->GetSaveInfo(1)->Time.week, 2);
 }
 
 }  // namespace
