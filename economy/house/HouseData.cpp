@@ -167,7 +167,7 @@ void HouseData::SetRecruiting(bool on) {
   isOn = on;
   StartIdle(9999);
   JudgeIsFilished();
-  if (on) CountPlayerEvent("buildwork", 1, PrefabId);
+  if (on && IsPlayerItem()) CountPlayerEvent("buildwork", 1, PrefabId);
   RefreshHud();
 }
 

@@ -47,7 +47,7 @@ class HouseData : public MapBuildingData {
 
   // What the house's screens ask of the record (the screens keep their pop-ups and tips).
   // Recruiting on or off: the house rests idle again and its view and the HUD are redrawn;
-  // switching on counts "buildwork".
+  // switching on counts "buildwork" for the player's.
   void SetRecruiting(bool on);
   // Fills the house to its capacity (the rewarded video, and the other tribes' stocking at the
   // first start of a new game); the HUD is redrawn.
