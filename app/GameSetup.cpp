@@ -1,7 +1,10 @@
 #include "app/GameSetup.h"
 
 #include <iostream>
+#include <optional>
 #include <string>
+
+#include "app/HeadlessDriver.h"
 
 #include "core/state/RecordKinds.h"
 #include "core/ui/CoreUiComponents.h"
@@ -9,10 +12,12 @@
 #include "economy/RecordClasses.h"
 #include "economy/assetmono/AssetMonoData.h"
 #include "economy/house/HouseData.h"
+#include "engine/Camera.h"
 #include "engine/World.h"
 #include "flow/FlowSetup.h"
 #include "flow/hud/HudSetup.h"
 #include "map/MapHooks.h"
+#include "map/MapManager.h"
 #include "map/MapScene.h"
 #include "map/dev/DevNewGame.h"
 #include "military/barracks/SoilderHouseData.h"
@@ -32,6 +37,16 @@ void InstallMapRecordClasses() {
     auto* troop = dynamic_cast<const SoilderItemData*>(&d);
     return troop ? troop->BelongSoilderHouseMid : 0;
   };
+}
+
+// The script driver's tap-tile: where a tile of the map lies on the screen while the map is shown.
+void InstallTileToScreen() {
+  HeadlessDriver::SetTileToScreen([](int x, int y) -> std::optional<engine::Vec2> {
+    engine::Camera* cam = engine::Camera::main();
+    if (!MapManager::Instance || !cam) return std::nullopt;
+    const engine::Vec3 s = cam->WorldToScreenPoint(Dot(x, y).WorldPosition());
+    return engine::Vec2{s.x, s.y};
+  });
 }
 
 // KIVA_DEV_DRAMA=<scenario id>: straight into the map scene on a new game of that scenario,
@@ -69,6 +84,7 @@ void SetUpGame() {
   mapscene::RegisterMapComponents();
   hud::RegisterHudComponents();
   InstallMapRecordClasses();
+  InstallTileToScreen();
   ScheduleDevStart();
 }
 
