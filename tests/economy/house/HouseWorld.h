@@ -34,8 +34,8 @@
 
 namespace housetest {
 
-// wheat is a food worth 1.5 food apiece; book1 a material-sized book; gem belongs to no
-// warehouse category.
+// wheat is a food worth 1.5 food apiece; chicken is stored with the food, mat and book1 with
+// the materials.
 inline const char* kGoodsConfig =
     "id\tgoods\tname\tintro\tcost\tplace\tindex\ttranslate\tcoin\tspecial\n"
     "Id\tGoodsId\tName\tIntroduce\tCost\tSavePlace\tWarehouseIndex\tTranslateIndex\tCostCoin\tSpecialIndex\n"
