@@ -1,7 +1,6 @@
 #include "flow/start/StartScene.h"
 
 #include "core/services/SoundManager.h"
-#include "core/ui/UIManager.h"
 #include "engine/DevLog.h"
 #include "engine/Template.h"
 #include "engine/World.h"
