@@ -60,7 +60,9 @@ TEST_F(MapTaps, OnlyAShortPressIsATapHoweverFarTheFingerMoved) {
     CameraOnTile(Dot(6, 6));
     Press(ScreenOf(Dot(6, 6)), c.frames, c.move);
     EXPECT_EQ(MenuShown(), c.tap) << c.what;
-    if (c.tap) EXPECT_EQ(MenuTitle(), "民居((6,6))") << c.what;
+    if (c.tap) {
+      EXPECT_EQ(MenuTitle(), "民居((6,6))") << c.what;
+    }
   }
 }
 
