@@ -72,8 +72,11 @@ TEST_F(Buildings, ConstructionCountsDownAndWaitsForThePlayer) {
   h->ExecuteFilishBuilding();
   EXPECT_EQ(h->State, BuildingState::Idle);
   EXPECT_EQ(h->FinishTime, 9999);
-  EXPECT_EQ(playerEvents[playerEvents.size() - 2], "build/1/House");
-  EXPECT_EQ(playerEvents.back(), "buildfinish/1/house1");
+  // Accepting counts the kind and the template; a house then counts its own acceptance.
+  ASSERT_GE(playerEvents.size(), 3u);
+  EXPECT_EQ(playerEvents[playerEvents.size() - 3], "build/1/House");
+  EXPECT_EQ(playerEvents[playerEvents.size() - 2], "buildfinish/1/house1");
+  EXPECT_EQ(playerEvents.back(), "buildhousefinish/1/1");
 }
 
 TEST_F(Buildings, ADamagePauseHoldsTheTimerThreeRoundsFromTheLastHit) {
