@@ -122,7 +122,10 @@ int main(int argc, char** argv) {
   if (options->headless) {
     engine::HeadlessBackend backend;
     engine::Host::SetBackend(&backend);
-    return runGame(*options);
+    const int rc = runGame(*options);
+    // The scene's objects go before the engine's registries do, as in a window.
+    engine::World::Reset();
+    return rc;
   }
 #ifdef KIVA_HAVE_SDL
   std::string error;
