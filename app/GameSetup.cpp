@@ -16,8 +16,6 @@
 #include "engine/World.h"
 #include "flow/FlowSetup.h"
 #include "flow/hud/HudSetup.h"
-#include "flow/platform/TapDBManager.h"
-#include "flow/user/UserManager.h"
 #include "map/MapHooks.h"
 #include "map/MapManager.h"
 #include "map/MapScene.h"
@@ -39,13 +37,6 @@ void InstallMapRecordClasses() {
     auto* troop = dynamic_cast<const SoilderItemData*>(&d);
     return troop ? troop->BelongSoilderHouseMid : 0;
   };
-}
-
-// What the map start and the round ask of the start flow: the slot summary's date after the
-// round's save, and the analytics user once the map is up.
-void InstallMapFlowHooks() {
-  MapHooks::updateSaveInfo = [](const std::string& saveName, const GameTime& time) { UserManager::UpdateSaveInfo(saveName, time); };
-  MapHooks::setUserLogin = [] { TapDBManager::SetUserLogin(); };
 }
 
 // The script driver's tap-tile: where a tile of the map lies on the screen while the map is shown.
@@ -93,7 +84,6 @@ void SetUpGame() {
   mapscene::RegisterMapComponents();
   hud::RegisterHudComponents();
   InstallMapRecordClasses();
-  InstallMapFlowHooks();
   InstallTileToScreen();
   ScheduleDevStart();
 }
