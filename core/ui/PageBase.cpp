@@ -7,6 +7,7 @@
 #include "core/ui/UiBind.h"
 #include "core/ui/UiPops.h"
 #include "engine/Template.h"
+#include "engine/ui/RowPool.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Button.h"
 
@@ -59,30 +60,15 @@ void PageBase::SetFalsePage() { gameObject()->SetActive(false); }
 
 engine::GameObject* PageBase::GetItem() {
   Bind();
-  std::erase_if(itemList, [](const engine::ObjectRef& r) { return !r.get(); });
-  for (const engine::ObjectRef& r : itemList) {
-    if (r->activeSelf()) continue;
-    r->SetActive(true);
-    return r.get();
-  }
-  engine::GameObject* proto = itemPrefab.get();
-  if (!proto) {
+  // Hidden rows are reused in pool order before any new row is made; the row template inside
+  // the page is hidden first.
+  engine::GameObject* row = engine::RowPool::TakeRow(itemList, itemPrefab.get(), itemContainer.get(), true);
+  if (!row && !itemPrefab.get())
     DevelopHelper::LogError("a page's list has no row template: " + gameObject()->name);
-    return nullptr;
-  }
-  if (proto->activeSelf()) proto->SetActive(false);
-  engine::GameObject* parent = itemContainer ? itemContainer.get() : proto->parent();
-  engine::GameObject* row = engine::Templates::Clone(proto, parent);
-  if (!row) return nullptr;
-  row->SetActive(true);
-  itemList.push_back(row);
   return row;
 }
 
-void PageBase::ClearPool() {
-  for (const engine::ObjectRef& r : itemList)
-    if (r) r->SetActive(false);
-}
+void PageBase::ClearPool() { engine::RowPool::HideRows(itemList); }
 
 void PageBase::TipPop(const std::string& str, const std::string& title) { UiPops::TipPop(str, title, Reporter); }
 

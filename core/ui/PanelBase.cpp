@@ -11,6 +11,7 @@
 #include "core/ui/UiBind.h"
 #include "core/ui/UiPops.h"
 #include "engine/Template.h"
+#include "engine/ui/RowPool.h"
 #include "engine/World.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Button.h"
@@ -83,29 +84,14 @@ void PanelBase::Close() {
 
 engine::GameObject* PanelBase::GetItem() {
   Bind();
-  std::erase_if(itemList, [](const engine::ObjectRef& r) { return !r.get(); });
-  for (const engine::ObjectRef& r : itemList) {
-    if (r->activeSelf()) continue;
-    r->SetActive(true);
-    return r.get();
-  }
-  engine::GameObject* proto = itemPrefab.get();
-  if (!proto) {
+  // Hidden rows are reused in pool order before any new row is made.
+  engine::GameObject* row = engine::RowPool::TakeRow(itemList, itemPrefab.get(), itemContainer.get(), false);
+  if (!row && !itemPrefab.get())
     DevelopHelper::LogError("a dialog's list has no row template: " + gameObject()->name);
-    return nullptr;
-  }
-  engine::GameObject* parent = itemContainer ? itemContainer.get() : proto->parent();
-  engine::GameObject* row = engine::Templates::Clone(proto, parent);
-  if (!row) return nullptr;
-  row->SetActive(true);
-  itemList.push_back(row);
   return row;
 }
 
-void PanelBase::ClearPool() {
-  for (const engine::ObjectRef& r : itemList)
-    if (r) r->SetActive(false);
-}
+void PanelBase::ClearPool() { engine::RowPool::HideRows(itemList); }
 
 void PanelBase::TipPop(const std::string& str, const std::string& title) { UiPops::TipPop(str, title, Reporter); }
 

@@ -15,32 +15,40 @@ void RowPool::prune() {
   std::erase_if(rows_, [](const ObjectRef& r) { return !r.get(); });
 }
 
-GameObject* RowPool::Get() {
-  prune();
-  for (const ObjectRef& r : rows_) {
+GameObject* RowPool::TakeRow(std::vector<ObjectRef>& rows, GameObject* rowTemplate, GameObject* container,
+                             bool hideTemplate) {
+  std::erase_if(rows, [](const ObjectRef& r) { return !r.get(); });
+  for (const ObjectRef& r : rows) {
     GameObject* row = r.get();
     if (!row->activeSelf()) {
       row->SetActive(true);
       return row;
     }
   }
-  GameObject* proto = template_.get();
-  if (!proto) {
-    DevLog::Error("a list has no row template");
-    return nullptr;
-  }
-  if (hideTemplate && proto->activeSelf()) proto->SetActive(false);
-  GameObject* parent = container_.get() ? container_.get() : proto->parent();
-  GameObject* row = Templates::Clone(proto, parent);
+  if (!rowTemplate) return nullptr;
+  if (hideTemplate && rowTemplate->activeSelf()) rowTemplate->SetActive(false);
+  GameObject* parent = container ? container : rowTemplate->parent();
+  GameObject* row = Templates::Clone(rowTemplate, parent);
   if (!row) return nullptr;
   row->SetActive(true);
-  rows_.push_back(row);
+  rows.push_back(row);
+  return row;
+}
+
+void RowPool::HideRows(std::vector<ObjectRef>& rows) {
+  for (const ObjectRef& r : rows)
+    if (GameObject* row = r.get()) row->SetActive(false);
+}
+
+GameObject* RowPool::Get() {
+  GameObject* row = TakeRow(rows_, template_.get(), container_.get(), hideTemplate);
+  if (!row && !template_.get()) DevLog::Error("a list has no row template");
   return row;
 }
 
 void RowPool::HideAll() {
   prune();
-  for (const ObjectRef& r : rows_) r.get()->SetActive(false);
+  HideRows(rows_);
 }
 
 void RowPool::DestroyAll() {

@@ -25,6 +25,13 @@ class RowPool {
   std::vector<GameObject*> rows();
   int shownCount();
 
+  // The pool rule over a caller's own row list (dialogs and pages keep theirs as a field):
+  // the first hidden row in list order, else a new clone of the template appended to the list.
+  // Rows destroyed by others are dropped first. Null when there is no template.
+  static GameObject* TakeRow(std::vector<ObjectRef>& rows, GameObject* rowTemplate, GameObject* container,
+                             bool hideTemplate);
+  static void HideRows(std::vector<ObjectRef>& rows);
+
  private:
   void prune();
   ObjectRef template_, container_;
