@@ -11,7 +11,6 @@
 #include "economy/EconomyKinds.h"
 #include "economy/RecordClasses.h"
 #include "economy/assetmono/AssetMonoData.h"
-#include "economy/house/HouseData.h"
 #include "engine/Camera.h"
 #include "engine/World.h"
 #include "flow/FlowSetup.h"
