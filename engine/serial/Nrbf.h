@@ -968,6 +968,13 @@ class Binder {
 
   template <class C>
   bool FromCache(Slot& s, std::shared_ptr<C>& out, std::uint32_t offset);
+  // The start every system collection shares: null, an object already read (kept shared), or
+  // a new body registered for the record and handed to `out`. Returns the new body to fill;
+  // none when there is nothing more to read.
+  template <class Body, class Out>
+  std::shared_ptr<Body> OpenCollection(const detail::Val& v, Out& out, std::string_view member,
+                                       std::uint32_t offset, std::string_view kind,
+                                       std::string_view systemName, std::uint32_t& ci);
   template <class E>
   void BindElements(std::uint32_t arrayIndex, std::size_t count, std::vector<E>& out);
   template <class E>
@@ -1123,29 +1130,39 @@ void Binder::BindElements(std::uint32_t arrayIndex, std::size_t count, std::vect
   }
 }
 
+template <class Body, class Out>
+std::shared_ptr<Body> Binder::OpenCollection(const detail::Val& v, Out& out, std::string_view member,
+                                             std::uint32_t offset, std::string_view kind,
+                                             std::string_view systemName, std::uint32_t& ci) {
+  if (v.kind == detail::VK::Null) {
+    out.SetShared(nullptr);
+    return nullptr;
+  }
+  if (!ClassOf(v, ci, member, offset)) return nullptr;
+  Slot& s = cache_[ci];
+  if (s.obj) {
+    if (*s.type != typeid(Body)) {
+      Fail(d_.classes[ci].offset, "one object read as two different kinds of " + std::string(kind));
+      return nullptr;
+    }
+    out.SetShared(std::static_pointer_cast<Body>(s.obj));
+    return nullptr;
+  }
+  if (!CheckCollection(ci, systemName)) return nullptr;
+  auto body = std::make_shared<Body>();
+  s = Slot{body, &typeid(Body), nullptr};
+  out.SetShared(body);
+  return body;
+}
+
 template <class E>
 void Binder::BindList(const detail::Val& v, List<E>& out, std::string_view member,
                       std::uint32_t offset) {
-  if (v.kind == detail::VK::Null) {
-    out.Reset();
-    return;
-  }
   std::uint32_t ci = 0;
-  if (!ClassOf(v, ci, member, offset)) return;
-  Slot& s = cache_[ci];
+  auto body =
+      OpenCollection<ListBody<E>>(v, out, member, offset, "list", "System.Collections.Generic.List`1", ci);
+  if (!body) return;
   const std::uint32_t recOffset = d_.classes[ci].offset;
-  if (s.obj) {
-    if (*s.type != typeid(ListBody<E>)) {
-      Fail(recOffset, "one object read as two different kinds of list");
-      return;
-    }
-    out.SetShared(std::static_pointer_cast<ListBody<E>>(s.obj));
-    return;
-  }
-  if (!CheckCollection(ci, "System.Collections.Generic.List`1")) return;
-  auto body = std::make_shared<ListBody<E>>();
-  s = Slot{body, &typeid(ListBody<E>), nullptr};
-  out.SetShared(body);
   std::int32_t size = 0, version = 0;
   if (!IntMember(ci, "_size", size, true) || !IntMember(ci, "_version", version, false)) return;
   const detail::Val* items = Member(ci, "_items");
@@ -1183,26 +1200,11 @@ template <class S>
 void Binder::BindSet(const detail::Val& v, S& out, std::string_view member, std::uint32_t offset) {
   using Body = typename S::Body;
   using E = typename S::value_type;
-  if (v.kind == detail::VK::Null) {
-    out.SetShared(nullptr);
-    return;
-  }
   std::uint32_t ci = 0;
-  if (!ClassOf(v, ci, member, offset)) return;
-  Slot& s = cache_[ci];
+  auto body =
+      OpenCollection<Body>(v, out, member, offset, "set", "System.Collections.Generic.HashSet`1", ci);
+  if (!body) return;
   const std::uint32_t recOffset = d_.classes[ci].offset;
-  if (s.obj) {
-    if (*s.type != typeid(Body)) {
-      Fail(recOffset, "one object read as two different kinds of set");
-      return;
-    }
-    out.SetShared(std::static_pointer_cast<Body>(s.obj));
-    return;
-  }
-  if (!CheckCollection(ci, "System.Collections.Generic.HashSet`1")) return;
-  auto body = std::make_shared<Body>();
-  s = Slot{body, &typeid(Body), nullptr};
-  out.SetShared(body);
   std::int32_t version = 0, capacity = 0;
   if (!IntMember(ci, "Version", version, false) || !IntMember(ci, "Capacity", capacity, true)) return;
   if (capacity < 0) {
@@ -1230,26 +1232,11 @@ void Binder::BindSet(const detail::Val& v, S& out, std::string_view member, std:
 template <class E>
 void Binder::BindQueue(const detail::Val& v, Queue<E>& out, std::string_view member,
                        std::uint32_t offset) {
-  if (v.kind == detail::VK::Null) {
-    out.SetShared(nullptr);
-    return;
-  }
   std::uint32_t ci = 0;
-  if (!ClassOf(v, ci, member, offset)) return;
-  Slot& s = cache_[ci];
+  auto body = OpenCollection<QueueBody<E>>(v, out, member, offset, "queue",
+                                           "System.Collections.Generic.Queue`1", ci);
+  if (!body) return;
   const std::uint32_t recOffset = d_.classes[ci].offset;
-  if (s.obj) {
-    if (*s.type != typeid(QueueBody<E>)) {
-      Fail(recOffset, "one object read as two different kinds of queue");
-      return;
-    }
-    out.SetShared(std::static_pointer_cast<QueueBody<E>>(s.obj));
-    return;
-  }
-  if (!CheckCollection(ci, "System.Collections.Generic.Queue`1")) return;
-  auto body = std::make_shared<QueueBody<E>>();
-  s = Slot{body, &typeid(QueueBody<E>), nullptr};
-  out.SetShared(body);
   std::int32_t head = 0, size = 0, version = 0;
   if (!IntMember(ci, "_head", head, true) || !IntMember(ci, "_size", size, true) ||
       !IntMember(ci, "_version", version, false))
