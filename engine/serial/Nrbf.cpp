@@ -200,9 +200,7 @@ std::int32_t* Writer::FindString(std::string_view s, bool& inserted) {
 
 // A new object takes the counter's value; a known one keeps its id, but the counter still
 // advances unless it was the very last object asked for.
-std::int32_t Writer::ObjectId(const void* key, const void* kind, bool& isNew) {
-  bool inserted = false;
-  std::int32_t* slot = FindObject(key, kind, inserted);
+std::int32_t Writer::AssignId(std::int32_t* slot, bool inserted, bool& isNew) {
   if (!inserted && *slot == previous_) {
     isNew = false;
     return previous_;
@@ -215,19 +213,17 @@ std::int32_t Writer::ObjectId(const void* key, const void* kind, bool& isNew) {
   return id;
 }
 
+std::int32_t Writer::ObjectId(const void* key, const void* kind, bool& isNew) {
+  bool inserted = false;
+  std::int32_t* slot = FindObject(key, kind, inserted);
+  return AssignId(slot, inserted, isNew);
+}
+
+// Strings share the objects' counter and rule.
 std::int32_t Writer::StringId(std::string_view s, bool& isNew) {
   bool inserted = false;
   std::int32_t* slot = FindString(s, inserted);
-  if (!inserted && *slot == previous_) {
-    isNew = false;
-    return previous_;
-  }
-  if (inserted) *slot = current_;
-  std::int32_t id = *slot;
-  isNew = inserted;
-  ++current_;
-  previous_ = id;
-  return id;
+  return AssignId(slot, inserted, isNew);
 }
 
 std::int32_t Writer::Library(std::string_view name) {

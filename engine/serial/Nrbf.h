@@ -230,6 +230,7 @@ class Writer {
   // `kind` tells apart objects that start at the same address (a record and its first member).
   std::int32_t ObjectId(const void* key, const void* kind, bool& isNew);
   std::int32_t StringId(std::string_view s, bool& isNew);
+  std::int32_t AssignId(std::int32_t* slot, bool inserted, bool& isNew);
   std::int32_t ValueId() { return -(current_++); }
   // Library id for a full library name; writes its record the first time. 0 for mscorlib.
   std::int32_t Library(std::string_view name);
