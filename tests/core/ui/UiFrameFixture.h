@@ -3,6 +3,7 @@
 // components) over a resources folder of its own: the shipped pop-up, tip, overlay, cost-list
 // and palette templates, plus whatever a test writes. Every global the frame touches is reset
 // before and after each test; the developer log is recorded.
+#include "support/SilentWav.h"
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -109,25 +110,7 @@ class UiFrameFixture : public ::testing::Test {
 
   // A silent mono WAV "Audio/" + name of `seconds`.
   void WriteClip(const std::string& name, float seconds) {
-    const auto frames = static_cast<std::uint32_t>(seconds * 1000 + 0.5f);
-    std::string b;
-    auto put = [&](std::uint32_t v, int bytes) {
-      for (int i = 0; i < bytes; ++i) b.push_back(static_cast<char>(v >> (8 * i)));
-    };
-    b += "RIFF";
-    put(36 + frames * 2, 4);
-    b += "WAVEfmt ";
-    put(16, 4);
-    put(1, 2);
-    put(1, 2);
-    put(1000, 4);
-    put(2000, 4);
-    put(2, 2);
-    put(16, 2);
-    b += "data";
-    put(frames * 2, 4);
-    b.append(frames * 2, '\0');
-    Write("Audio/" + name + ".wav", b);
+    Write("Audio/" + name + ".wav", kivatest::SilentWav(seconds));
   }
 
   static void Step(int frames = 1) {

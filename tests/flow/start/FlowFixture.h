@@ -4,6 +4,7 @@
 // the platform given by the test (as --platform does), the kits' stand-ins answering as the test
 // says, and a stand-in "map" scene for as long as the map layer registers none. Every global the
 // start flow touches is reset before and after each test; the developer log is recorded.
+#include "support/SilentWav.h"
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -237,25 +238,7 @@ class FlowTest : public ::testing::Test {
   }
   // A silent mono WAV "Audio/" + name of `seconds`.
   void WriteClip(const std::string& name, float seconds) {
-    const auto frames = static_cast<std::uint32_t>(seconds * 1000 + 0.5f);
-    std::string b;
-    auto put = [&](std::uint32_t v, int bytes) {
-      for (int i = 0; i < bytes; ++i) b.push_back(static_cast<char>(v >> (8 * i)));
-    };
-    b += "RIFF";
-    put(36 + frames * 2, 4);
-    b += "WAVEfmt ";
-    put(16, 4);
-    put(1, 2);
-    put(1, 2);
-    put(1000, 4);
-    put(2000, 4);
-    put(2, 2);
-    put(16, 2);
-    b += "data";
-    put(frames * 2, 4);
-    b.append(frames * 2, '\0');
-    WriteResource("Audio/" + name + ".wav", b);
+    WriteResource("Audio/" + name + ".wav", kivatest::SilentWav(seconds));
   }
   static int TimesPlayed(const std::string& clip) {
     auto* rec = dynamic_cast<engine::RecordingAudioBackend*>(&engine::Audio());
