@@ -9,6 +9,7 @@
 #include "core/state/RecordKinds.h"
 #include "core/ui/CoreUiComponents.h"
 #include "economy/EconomyKinds.h"
+#include "economy/EconomySetup.h"
 #include "economy/RecordClasses.h"
 #include "economy/assetmono/AssetMonoData.h"
 #include "engine/Camera.h"
@@ -19,6 +20,7 @@
 #include "map/MapManager.h"
 #include "map/MapScene.h"
 #include "map/dev/DevNewGame.h"
+#include "military/MilitarySetup.h"
 #include "military/barracks/SoilderHouseData.h"
 #include "military/transport/TransporterData.h"
 #include "military/troop/SoilderItemData.h"
@@ -82,6 +84,8 @@ void SetUpGame() {
   RegisterCoreUiComponents();
   mapscene::RegisterMapComponents();
   hud::RegisterHudComponents();
+  economy::RegisterEconomyComponents();
+  military::RegisterMilitaryComponents();
   InstallMapRecordClasses();
   InstallTileToScreen();
   ScheduleDevStart();
