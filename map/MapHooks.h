@@ -7,8 +7,10 @@
 #include <string>
 
 #include "core/state/GameTime.h"
+#include "engine/Math.h"
 
 class MapItemData;
+class ObjectPool;
 
 struct MapHooks {
   // ---- The HUD (MainPage).
@@ -20,6 +22,8 @@ struct MapHooks {
   // selection modes.
   static inline std::function<void(std::function<void()> call)> rigisteCancelAction;
   static inline std::function<void()> closeCancelAction;
+  // Shows or hides the HUD (building-placement mode shows it again when it ends).
+  static inline std::function<void(bool shown)> setHudShown;
 
   // ---- The other tribes, the heroes and the report, as the map start and the round call them.
   // AiDataCenter.LoadFromLocal and EnemyAI.Active (map start, steps 6 and 7).
@@ -46,11 +50,26 @@ struct MapHooks {
   // The barracks a troop came from (SoilderItemData.BelongSoilderHouseMid); 0 for none.
   static inline std::function<int(const MapItemData&)> troopBarracksMid;
 
+  // ---- The views of the layers above.
+  // Puts the view templates of the building kinds into the pool (map start, right after the
+  // pool forgets its templates); template names left without one get a stand-in.
+  static inline std::function<void(ObjectPool& pool)> provideViewTemplates;
+
+  // ---- The floating-effect service (FbxManager), when it exists.
+  // The pop-ups over a view's position when a construction or an upgrade is accepted and when a
+  // building is demolished (the template id tells which picture).
+  static inline std::function<void(const std::string& prefabId, engine::Vec3 pos)> fbxFilishBuilding;
+  static inline std::function<void(const std::string& prefabId, engine::Vec3 pos)> fbxFilishUping;
+  static inline std::function<void(const std::string& prefabId, engine::Vec3 pos)> fbxFilishCrash;
+  // An explosion at a map position (a building torn down by a totem's capture).
+  static inline std::function<void(engine::Vec3 pos)> fbxShowBoom;
+
   static void Reset() {
     initHud = nullptr;
     writeMsgLog = nullptr;
     rigisteCancelAction = nullptr;
     closeCancelAction = nullptr;
+    setHudShown = nullptr;
     loadAiSideFile = nullptr;
     activeEnemyAi = nullptr;
     aiPassOneRound = nullptr;
@@ -64,5 +83,10 @@ struct MapHooks {
     isBarracks = nullptr;
     isAssetMono = nullptr;
     troopBarracksMid = nullptr;
+    provideViewTemplates = nullptr;
+    fbxFilishBuilding = nullptr;
+    fbxFilishUping = nullptr;
+    fbxFilishCrash = nullptr;
+    fbxShowBoom = nullptr;
   }
 };

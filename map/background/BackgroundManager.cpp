@@ -59,6 +59,21 @@ void BackgroundManager::LoadRoad() {
   for (const Dot& tile : GameManager::Roads()) DrawRoad(RoadObject(), tile);
 }
 
+void BackgroundManager::ChangeRoad(Dot d, bool isNew) {
+  if (isNew) {
+    DrawRoad(RoadObject(), d);
+    return;
+  }
+  const std::string name = "road" + d.ToString();
+  for (const engine::ObjectRef& r : _roadPool) {
+    engine::GameObject* go = r.get();
+    if (go && go->activeSelf() && go->name == name) {
+      go->SetActive(false);
+      return;
+    }
+  }
+}
+
 void BackgroundManager::LoadBg() {
   if (!GameManager::pdata) return;
   winterShown = WinterPictures();

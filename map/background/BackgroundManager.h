@@ -28,6 +28,9 @@ class BackgroundManager : public engine::Behaviour {
   // Listeners of the season events: every road and prop is drawn again.
   void RefreshRoad(const std::any& d);
   void RefreshBg(const std::any& o);
+  // After pdata.Roads changed at d: draws the road just added (isNew) or hides the one just
+  // removed. (Road pieces do not join their neighbours yet, so the neighbours stay as drawn.)
+  void ChangeRoad(Dot d, bool isNew);
   // The road objects and prop views shown now.
   int ShownRoads() const;
   // Whether the shown objects carry the winter pictures.
