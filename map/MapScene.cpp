@@ -12,8 +12,12 @@
 #include "map/MapManager.h"
 #include "map/MapPathRules.h"
 #include "map/background/BackgroundManager.h"
+#include "map/camera/CameraBuilding.h"
 #include "map/camera/CameraMove.h"
+#include "map/camera/UIMove.h"
+#include "map/camera/UI_allowCameraMove.h"
 #include "map/view/MapVirtualTile.h"
+#include "map/view/MapItemHealth.h"
 #include "map/view/PlaceholderView.h"
 
 namespace mapscene {
@@ -23,11 +27,16 @@ void RegisterMapComponents() {
   ComponentRegistry::Register<MapManager>("MapManager");
   ComponentRegistry::Register<InputHandler>("InputHandler");
   ComponentRegistry::Register<CameraMove>("CameraMove");
+  ComponentRegistry::Register<CameraBuilding>("CameraBuilding");
+  ComponentRegistry::Register<UI_allowCameraMove>("UI_allowCameraMove");
+  ComponentRegistry::Register<UIMove>("UIMove");
   ComponentRegistry::Register<BackgroundManager>("BackgroundManager");
   ComponentRegistry::Register<MapBuildingClickUI>("MapBuildingClickUI");
   ComponentRegistry::Register<MapVirtualTile>("MapVirtualTile");
   ComponentRegistry::Register<MapPlaceholderBuilding>("MapPlaceholderBuilding");
   ComponentRegistry::Register<MapPlaceholderUnit>("MapPlaceholderUnit");
+  ComponentRegistry::Register<MapItemHealth>("MapItemHealth");
+  ComponentRegistry::Register<HealthBar>("HealthBar");
 
   StateHooks::findView = [](int mid) { return MapManager::GetItem(mid); };
   StateHooks::rebindView = [](MapItem& view, MapItemData& record) {
@@ -51,6 +60,13 @@ engine::GameObject* BuildMapScene() {
   cam->background = engine::Color{0.42f, 0.55f, 0.33f, 1};
   camera->SetPosition({0, 0, -110});
   camera->AddComponent<CameraMove>();
+  // The shade over the ground while a building is being placed: it follows the camera and
+  // lies just behind the candidate-tile markers.
+  if (engine::GameObject* shade = engine::Templates::Instantiate("building2d/dotMesh", camera)) {
+    shade->name = "dotMesh";
+    shade->localPosition = {0, 0, 209.5f};
+    shade->SetActive(false);
+  }
 
   engine::GameObject* poolObject = engine::GameObject::Create("ObjectPool");
   auto* pool = poolObject->AddComponent<ObjectPool>();
