@@ -1,11 +1,50 @@
 #include "economy/EconomySetup.h"
 
+#include "economy/building/BrokenPanel.h"
+#include "economy/building/BuildingBuildingPanel.h"
+#include "economy/building/BuildingPanel.h"
+#include "economy/building/BuildingUpPanel.h"
+#include "economy/building/BuildingViews.h"
+#include "economy/building/CrashingPanel.h"
+#include "economy/building/UpingPanel.h"
+#include "economy/totem/TotemPanel.h"
+#include "economy/house/HousePanel.h"
+#include "economy/production/ProducingPanel.h"
+#include "economy/production/ProductionBuildingPanel.h"
+#include "economy/production/ProductionDetailPage.h"
+#include "economy/production/ProductionUnProducePage.h"
+#include "engine/Template.h"
+#include "economy/house/HouseData.h"
+#include "economy/market/MarketData.h"
+#include "flow/hud/HudHooks.h"
+
 namespace economy {
 
 void RegisterEconomyComponents() {
   static bool done = false;
   if (done) return;
   done = true;
+  HudHooks::UseEconomyClasses<HouseData, MarketData>();
+  RegisterBuildingViewComponents();
+  InstallBuildingViewHooks();
+  BuildingPanel::Register();
+  engine::ComponentRegistry::Register<BuildingUpPanel>("BuildingUpPanel");
+  engine::ComponentRegistry::Register<UpingPanel>("UpingPanel");
+  engine::ComponentRegistry::Register<BuildingBuildingPanel>("BuildingBuildingPanel");
+  engine::ComponentRegistry::Register<BrokenPanel>("BrokenPanel");
+  engine::ComponentRegistry::Register<CrashingPanel>("CrashingPanel");
+  engine::ComponentRegistry::Register<TotemPanel>("TotemPanel");
+  engine::ComponentRegistry::Register<HousePanel>("HousePanel");
+  engine::ComponentRegistry::Register<ProducingPanel>("ProducingPanel");
+  engine::ComponentRegistry::Register<ProductionBuildingPanel>("ProductionBuildingPanel");
+  engine::ComponentRegistry::Register<FieldPanel>("FieldPanel");
+  engine::ComponentRegistry::Register<AnimalHousePanel>("AnimalHousePanel");
+  engine::ComponentRegistry::Register<IronHousePanel>("IronHousePanel");
+  engine::ComponentRegistry::Register<WeaponhousePanel>("WeaponhousePanel");
+  engine::ComponentRegistry::Register<BookhousePanel>("BookhousePanel");
+  engine::ComponentRegistry::Register<ProductionUnProducePage>("ProductionUnProducePage");
+  engine::ComponentRegistry::Register<ProductionUnProducingPageItem>("ProductionUnProducingPageItem");
+  engine::ComponentRegistry::Register<ProductionDetailPage>("ProductionDetailPage");
 }
 
 }  // namespace economy
