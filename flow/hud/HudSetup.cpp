@@ -2,8 +2,11 @@
 
 #include "engine/Template.h"
 #include "engine/World.h"
+#include "flow/hud/FastClickBox.h"
+#include "flow/hud/InfoBox.h"
 #include "flow/hud/MainPage.h"
 #include "flow/hud/MsgBox.h"
+#include "flow/hud/WarehouseBar.h"
 #include "flow/report/DailyEventPanel.h"
 #include "map/MapScene.h"
 
@@ -12,6 +15,13 @@ namespace hud {
 void RegisterHudComponents() {
   engine::ComponentRegistry::Register<MainPage>("MainPage");
   engine::ComponentRegistry::Register<MsgBox>("MsgBox");
+  engine::ComponentRegistry::Register<InfoBox>("InfoBox");
+  engine::ComponentRegistry::Register<WarehouseBar>("WarehouseBar");
+  engine::ComponentRegistry::Register<FastClickBoxController>("FastClickBoxController");
+  engine::ComponentRegistry::Register<MainpageTotemList>("MainpageTotemList");
+  engine::ComponentRegistry::Register<MainpageSoilderList>("MainpageSoilderList");
+  engine::ComponentRegistry::Register<MainPageTotemListItem>("MainPageTotemListItem");
+  engine::ComponentRegistry::Register<MainPageSoilderListItem>("MainPageSoilderListItem");
   engine::ComponentRegistry::Register<DailyEventPanel>("DailyEventPanel");
   MainPage::InstallHooks();
 }

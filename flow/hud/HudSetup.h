@@ -2,7 +2,7 @@
 
 namespace hud {
 
-// Registers the HUD's and the round-end panel's components ("MainPage", "MsgBox",
+// Registers the HUD's and the round-end panel's components ("MainPage" and its parts,
 // "DailyEventPanel") and installs the hooks through which the map and the game state reach the
 // HUD. Once at start-up; again does no harm.
 void RegisterHudComponents();

@@ -1,22 +1,38 @@
 #pragma once
-// The start of the map scene's HUD: the date, the player's action points and tribe name, the
-// location line of the focused totem, the message log, the next-round button and the cancel
-// button of the map's selection modes. The rest of the HUD (the panel buttons, the resource
-// box, the totem and troop lists, the season colours) joins it later.
+// The map scene's HUD: the date, the season (colours and the progress ring), the player's
+// action points and tribe name, the location line of the focused totem with the buttons that
+// open the game's panels, the resource box of that totem, the switchable list of the player's
+// totems or troops, the tutorial mission item, the cancel button of the map's selection modes
+// and the message log. It owns no game state: every refresh reads the running game.
 //
 // Template "PanelPrefabs/MainPage" ({"type": "MainPage", ...}): names of the parts, each
-// defaulting to the field's name: "uiContainer", "timeTxt", "activeTxt", "localTotemTxt",
-// "unameTxt", "nextRoundBtn", "CancelBtn", "msgBox".
+// defaulting to the field's name (see the fields below), and the season pictures "spring",
+// "summer", "autumn", "winter" (resource paths; empty keeps a plain quad).
+//
+// Texts a script or test can look for (object paths under the HUD's root):
+//   uiContainer/head/timeTxt "1年3月1周", .../activeTxt (action points), .../unameTxt,
+//   .../localTotemTxt ("繁荣度:..." or "非领地");
+//   uiContainer/info/localTotemTxt "位置:<totem>", info/hero "将领:n", info/people
+//   "work/live/room", info/soilder "士兵:n", and the stock bars
+//   info/CoinBar/txt, info/FoodBar/txt, info/MaterialBar/txt, each "now/max".
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/Object.h"
 
+class FastClickBoxController;
+class InfoBox;
 class MsgBox;
+namespace KivaConfigReader {
+class MissionConfig;
+}
 namespace engine {
 class Button;
+class Image;
 class Text;
 }  // namespace engine
 
@@ -25,27 +41,73 @@ class MainPage : public engine::Behaviour {
   // Set by Init; none while no HUD has started.
   static MainPage* Instance;
 
+  // Sub-parts.
+  InfoBox* info = nullptr;
+  engine::GameObject* interBox = nullptr;
+  engine::GameObject* missionItem = nullptr;
+  FastClickBoxController* fastClicker = nullptr;
+  MsgBox* msgBox = nullptr;
+  engine::GameObject* mipMapGo = nullptr;
   engine::GameObject* uiContainer = nullptr;
+  engine::Button* CancelBtn = nullptr;
+  // Buttons.
+  engine::Button* buildingBtn = nullptr;
+  engine::Button* heroBtn = nullptr;
+  engine::Button* friendBtn = nullptr;
+  engine::Button* searchBtn = nullptr;
+  engine::Button* bagBtn = nullptr;
+  engine::Button* headBtn = nullptr;
+  engine::Button* settingBtn = nullptr;
+  engine::Button* helpBtn = nullptr;
+  engine::Button* shopBtn = nullptr;
+  engine::Button* goWarBtn = nullptr;
+  engine::Button* nextRoundBtn = nullptr;
+  // Texts.
   engine::Text* timeTxt = nullptr;
   engine::Text* activeTxt = nullptr;
   engine::Text* localTotemTxt = nullptr;
   engine::Text* unameTxt = nullptr;
-  engine::Button* nextRoundBtn = nullptr;
-  engine::Button* CancelBtn = nullptr;
-  MsgBox* msgBox = nullptr;
+  // Images: the action-point bar (it also takes the season picture), the season ring and the
+  // season-coloured backgrounds.
+  engine::Image* seasonBar = nullptr;
+  engine::Image* seasonBg = nullptr;
+  engine::Image* headOutline1 = nullptr;
+  engine::Image* headOutline2 = nullptr;
+  engine::Image* boxBg = nullptr;
+  engine::Image* timeBg = nullptr;
+  engine::Image* headBg = nullptr;
+  std::string spring, summer, autumn, winter;
+  // Red-dot markers.
+  engine::GameObject* buildingRedDot = nullptr;
+  engine::GameObject* inventoryRedDot = nullptr;
+  engine::GameObject* friendRedDot = nullptr;
+  engine::GameObject* heroRedDot = nullptr;
+  engine::GameObject* placeRedDot = nullptr;
+  engine::GameObject* shopRedDot = nullptr;
 
-  // The map scene has started: the buttons are wired, both input gates open, the HUD is filled.
+  // The map scene has started: the buttons are wired, both input gates open, the HUD is
+  // filled, the list box opens on the totems and the log follows the user's setting.
   void Init();
   void RefreshUI();
+  // The location line, the panel buttons, the resource box and the list box.
   void RefreshLocation();
+  void RefreshHead();
+  void RefreshMissonItem();
+  void SetBattleLog();
+  // The first mission row with that id, or none; maxCount gets the number of rows.
+  static std::shared_ptr<const KivaConfigReader::MissionConfig> GetMission(int index, int& maxCount);
   // A cancellable map mode: the cancel button shows (the HUD body hides) and runs `Call`,
   // hides the action menu and the selection tiles, then goes.
   void RigisteCancelAction(std::function<void()> Call);
   void CloseCancelAction();
   void WriteMsgLog(const std::string& str);
+  // The HUD body shown or hidden (the build menu and placement mode hide it meanwhile).
+  void ShowBody(bool shown);
 
   void Configure(const nlohmann::json& settings) override;
   void Awake() override;
+  // The X key: the tutorial's attack order, in any scenario.
+  void Update() override;
   void OnDestroy() override;
 
   // The HUD of the map scene as a screen canvas under the dialogs (its template); null when
@@ -59,6 +121,8 @@ class MainPage : public engine::Behaviour {
  private:
   void Bind();
   void InitBtnListener();
-  std::string names_[8] = {"uiContainer", "timeTxt", "activeTxt", "localTotemTxt", "unameTxt", "nextRoundBtn", "CancelBtn", "msgBox"};
+  void BindOwnButtons(bool own);
+  std::string PartName(const char* field) const;
+  std::vector<std::pair<std::string, std::string>> names_;  // field -> part name, where the template renames
   bool bound_ = false;
 };
