@@ -1,12 +1,6 @@
 #include "military/MilitarySetup.h"
 
-#include "engine/Template.h"
-#include "flow/hud/HudHooks.h"
-#include "military/barracks/BuildingSoilderHouse.h"
 #include "military/hero/HeroSelectPanelBuilding.h"
-#include "military/walls/BuildingWallBase.h"
-#include "military/barracks/SoilderHouseData.h"
-#include "military/troop/SoilderItemData.h"
 
 namespace military {
 
@@ -14,10 +8,7 @@ void RegisterMilitaryComponents() {
   static bool done = false;
   if (done) return;
   done = true;
-  HudHooks::UseMilitaryClasses<SoilderItemData, SoilderHouseData>();
   HeroSelectPanelBuilding::Register();
-  engine::ComponentRegistry::Register<BuildingSoilderHouse>("BuildingSoilderHouse");
-  engine::ComponentRegistry::Register<BuildingWallBase>("BuildingWallBase");
 }
 
 }  // namespace military
