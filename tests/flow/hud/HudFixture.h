@@ -3,6 +3,7 @@
 #include "map/MapFixture.h"
 
 #include "core/state/GameDailyEventData.h"
+#include "flow/hud/HudHooks.h"
 #include "flow/hud/HudSetup.h"
 #include "flow/hud/MainPage.h"
 #include "flow/hud/MsgBox.h"
@@ -24,10 +25,16 @@ class HudTest : public maptest::MapTest {
                                  root / "res" / "PanelPrefabs" / (std::string(t) + ".json"),
                                  std::filesystem::copy_options::overwrite_existing);
     engine::Templates::ClearCache();
+    HudHooks::Reset();
     hud::RegisterHudComponents();
     StateHooks::addPlayerEvent = [this](const std::string& id, int n, const std::string& sub) {
       playerEvents.push_back(id + "/" + std::to_string(n) + "/" + sub);
     };
+  }
+
+  void TearDown() override {
+    HudHooks::Reset();
+    MapTest::TearDown();
   }
 
   static void StartHudScene() {
