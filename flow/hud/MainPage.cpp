@@ -401,6 +401,9 @@ void MainPage::InstallHooks() {
   MapHooks::closeCancelAction = [] {
     if (Instance) Instance->CloseCancelAction();
   };
+  MapHooks::setHudShown = [](bool shown) {
+    if (Instance) Instance->ShowBody(shown);
+  };
   StateHooks::refreshHud = [] {
     if (Instance) Instance->RefreshUI();
   };
