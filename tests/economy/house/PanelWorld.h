@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/services/Util.h"
+#include "core/state/StateHooks.h"
 #include "core/state/TimeManager.h"
 #include "core/ui/CoreUiComponents.h"
 #include "core/ui/PanelBase.h"
@@ -24,6 +26,7 @@
 #include "economy/building/BuildingUpData.h"
 #include "engine/EngineSetup.h"
 #include "engine/Input.h"
+#include "engine/Resources.h"
 #include "engine/Template.h"
 #include "engine/Time.h"
 #include "engine/World.h"
@@ -139,6 +142,12 @@ class PanelWorld : public World {
   static void Click(std::string_view key) {
     auto found = engine::UiQuery::FindPressable(key);
     ASSERT_EQ(found.size(), 1u) << "controls named " << key << ":\n" << engine::UiQuery::Dump();
+    engine::UiQuery::Press(found[0], [] { Step(); });
+    Step();
+  }
+  static void ClickPath(std::string_view pathEnd) {
+    auto found = engine::UiQuery::FindPressableByPath(pathEnd);
+    ASSERT_EQ(found.size(), 1u) << "controls at " << pathEnd << ":\n" << engine::UiQuery::Dump();
     engine::UiQuery::Press(found[0], [] { Step(); });
     Step();
   }
