@@ -3,38 +3,24 @@
 //   BM_RefreshUI_TroopList: RefreshUI while it shows the troops.
 // The goal is under 1 ms for each. Each prints its average in milliseconds as the counter "ms".
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <filesystem>
 #include <memory>
 
+#include "bench/MapSceneBench.h"
 #include "core/goods/WareHouseData.h"
 #include "core/state/GameManager.h"
 #include "core/state/HeroData.h"
 #include "core/state/PlayerData.h"
-#include "core/state/RecordKinds.h"
-#include "core/ui/CoreUiComponents.h"
 #include "economy/house/HouseData.h"
 #include "economy/market/MarketData.h"
 #include "economy/totem/TotemData.h"
-#include "engine/EngineSetup.h"
-#include "engine/Input.h"
-#include "engine/Paths.h"
-#include "engine/Resources.h"
-#include "engine/Time.h"
-#include "engine/World.h"
 #include "flow/hud/FastClickBox.h"
 #include "flow/hud/HudHooks.h"
-#include "flow/hud/HudSetup.h"
 #include "flow/hud/MainPage.h"
-#include "map/MapScene.h"
 #include "military/barracks/SoilderHouseData.h"
-#include "military/transport/TransporterData.h"
 #include "military/troop/SoilderHealthData.h"
 #include "military/troop/SoilderItemData.h"
-#include "military/walls/WallData.h"
-#include "tribes/SavedClasses.h"
 
 namespace {
 
@@ -97,50 +83,17 @@ std::shared_ptr<PlayerData> HudState() {
   return pd;
 }
 
-struct ScratchData {
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / ("kiva-bench-hud-" + std::to_string(::getpid()));
-  ~ScratchData() {
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-  }
-};
-
 // The map scene with its HUD over the shipped resources, the camera on the first totem.
 MainPage* SetUpWorld() {
-  static ScratchData scratch;
-  static bool once = false;
-  if (!once) {
-    once = true;
-    engine::Resources::SetRoot(KIVA_RESOURCES_DIR);
-    std::filesystem::create_directories(scratch.dir);
-    engine::Paths::SetPersistentDataPath(scratch.dir);
-    tribes::RegisterSavedClasses();
-    RecordKinds::UseTotemClass<TotemData>();
-    RecordKinds::UseHouseClass<HouseData>();
-    RecordKinds::UseUnitClasses<SoilderItemData, TransporterData>();
-    RecordKinds::UseWallClass<WallData>();
-    HudHooks::UseEconomyClasses<HouseData, MarketData>();
-    HudHooks::UseMilitaryClasses<SoilderItemData, SoilderHouseData>();
-    engine::RegisterUiComponents();
-    engine::RegisterWorldComponents();
-    RegisterCoreUiComponents();
-    mapscene::RegisterMapComponents();
-    hud::RegisterHudComponents();
-  }
-  engine::World::Reset();
-  engine::World::SetInputHook([] {
-    engine::Input::BeginFrame(engine::Time::unscaledDeltaTime);
-    engine::ProcessUiInput();
-  });
-  GameManager::pdata = HudState();
-  hud::RegisterMapScene();
-  engine::World::LoadScene("map");
-  for (int i = 0; i < 10; ++i) engine::World::Frame(1.0f / 60);
+  mapbench::SetUpGameOnce("hud");
+  HudHooks::UseEconomyClasses<HouseData, MarketData>();
+  HudHooks::UseMilitaryClasses<SoilderItemData, SoilderHouseData>();
+  mapbench::LoadMapScene(HudState(), 10);
   GameManager::CurrentCameraFocusTotemMid(1);
   return MainPage::Instance;
 }
 
-double Millis(std::chrono::steady_clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+using mapbench::Millis;
 
 void Run(benchmark::State& state, bool troops) {
   MainPage* hud = SetUpWorld();

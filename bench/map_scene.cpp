@@ -7,13 +7,13 @@
 // Each prints its average in milliseconds as the counter "ms"; the panning frame also prints the
 // time of collecting what it draws ("draw_ms"), which is not logic.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 
+#include "bench/MapSceneBench.h"
 #include "core/services/Util.h"
 #include "core/state/GameManager.h"
 #include "core/state/PlayerData.h"
@@ -101,49 +101,13 @@ std::shared_ptr<PlayerData> BigState() {
   return pd;
 }
 
-// The slots the rounds write go to a scratch folder, removed at the end.
-struct ScratchData {
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / ("kiva-bench-map-" + std::to_string(::getpid()));
-  ~ScratchData() {
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-  }
-};
-
 // The game's set-up as the program does it, over the shipped resources and a scratch data folder.
 void SetUpWorld() {
-  static ScratchData scratch;
-  static bool once = false;
-  if (!once) {
-    once = true;
-    engine::Resources::SetRoot(KIVA_RESOURCES_DIR);
-    std::filesystem::create_directories(scratch.dir);
-    engine::Paths::SetPersistentDataPath(scratch.dir);
-    tribes::RegisterSavedClasses();
-    RecordKinds::UseTotemClass<TotemData>();
-    RecordKinds::UseHouseClass<HouseData>();
-    RecordKinds::UseUnitClasses<SoilderItemData, TransporterData>();
-    RecordKinds::UseWallClass<WallData>();
-    engine::RegisterUiComponents();
-    engine::RegisterWorldComponents();
-    RegisterCoreUiComponents();
-    mapscene::RegisterMapComponents();
-    hud::RegisterHudComponents();
-    MapHooks::isBarracks = [](const MapItemData& d) { return dynamic_cast<const SoilderHouseData*>(&d) != nullptr; };
-    MapHooks::isAssetMono = [](const MapItemData& d) { return dynamic_cast<const AssetMonoData*>(&d) != nullptr; };
-  }
-  engine::World::Reset();
-  engine::World::SetInputHook([] {
-    engine::Input::BeginFrame(engine::Time::unscaledDeltaTime);
-    engine::ProcessUiInput();
-  });
-  GameManager::pdata = BigState();
-  hud::RegisterMapScene();
-  engine::World::LoadScene("map");
-  for (int i = 0; i < 90; ++i) engine::World::Frame(1.0f / 60);
+  mapbench::SetUpGameOnce("map");
+  mapbench::LoadMapScene(BigState(), 90);
 }
 
-double Millis(std::chrono::steady_clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+using mapbench::Millis;
 
 void BM_PanningFrame(benchmark::State& state) {
   SetUpWorld();
