@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "core/relations/PartyData.h"
 #include "core/state/GameManager.h"
 #include "core/state/PlayerData.h"
 #include "core/state/RecordKinds.h"
@@ -65,6 +66,18 @@ inline void SetUpGameOnce(const std::string& name) {
   hud::RegisterHudComponents();
   MapHooks::isBarracks = [](const MapItemData& d) { return dynamic_cast<const SoilderHouseData*>(&d) != nullptr; };
   MapHooks::isAssetMono = [](const MapItemData& d) { return dynamic_cast<const AssetMonoData*>(&d) != nullptr; };
+}
+
+// An empty game of the first scenario with the player, one other tribe and the wild party.
+inline std::shared_ptr<PlayerData> NewState() {
+  auto pd = std::make_shared<PlayerData>();
+  pd->CurrentDramaId = "drama001";
+  pd->SaveFileName = "kiva_1";
+  pd->PlayerTribeId = "Player";
+  pd->PlayerCustomName = "测试";
+  pd->gameTime = GameTime(1, 3, 1, 1);
+  for (const char* id : {"Player", "Party1", "Wild"}) pd->Parties.Add(std::make_shared<PartyData>(id));
+  return pd;
 }
 
 // A fresh world with the map scene and its HUD over `state`, run for `frames` frames.

@@ -31,13 +31,7 @@ constexpr int kArea = 12;  // tiles per side of a totem's area
 // 50 totems of the player in a 10 x 5 grid of 12 x 12 areas; the first holds two houses, a
 // warehouse, a market and a barracks; 500 troops, each led by its own hero, stand around the map.
 std::shared_ptr<PlayerData> HudState() {
-  auto pd = std::make_shared<PlayerData>();
-  pd->CurrentDramaId = "drama001";
-  pd->SaveFileName = "kiva_1";
-  pd->PlayerTribeId = "Player";
-  pd->PlayerCustomName = "测试";
-  pd->gameTime = GameTime(1, 3, 1, 1);
-  for (const char* id : {"Player", "Party1", "Wild"}) pd->Parties.Add(std::make_shared<PartyData>(id));
+  auto pd = mapbench::NewState();
   auto& items = pd->MapItemDatas.EnsureCreated();
   auto& heroes = pd->heros.EnsureCreated();
   int mid = 1;

@@ -50,13 +50,7 @@ constexpr int kSide = 200;
 // them; in every 4 x 4 block one 2 x 2 house, a row of trees and a row of stones, until there
 // are kItems records.
 std::shared_ptr<PlayerData> BigState() {
-  auto pd = std::make_shared<PlayerData>();
-  pd->CurrentDramaId = "drama001";
-  pd->SaveFileName = "kiva_1";
-  pd->PlayerTribeId = "Player";
-  pd->PlayerCustomName = "测试";
-  pd->gameTime = GameTime(1, 3, 1, 1);
-  for (const char* id : {"Player", "Party1", "Wild"}) pd->Parties.Add(std::make_shared<PartyData>(id));
+  auto pd = mapbench::NewState();
   auto& items = pd->MapItemDatas.EnsureCreated();
   int mid = 1;
   for (int tx = 0; tx < 4; ++tx)
