@@ -5,7 +5,9 @@
 // behaviour; until then the map does without it: nothing is shown, counted or run.
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "core/goods/SingleReward.h"
 #include "core/state/GameTime.h"
 #include "engine/Math.h"
 
@@ -63,6 +65,8 @@ struct MapHooks {
   static inline std::function<void(const std::string& prefabId, engine::Vec3 pos)> fbxFilishCrash;
   // An explosion at a map position (a building torn down by a totem's capture).
   static inline std::function<void(engine::Vec3 pos)> fbxShowBoom;
+  // Collected goods floating up from a view's position.
+  static inline std::function<void(const std::vector<SingleReward>& goods, engine::Vec3 pos)> fbxClickToGetAssets;
 
   static void Reset() {
     initHud = nullptr;
@@ -88,5 +92,6 @@ struct MapHooks {
     fbxFilishUping = nullptr;
     fbxFilishCrash = nullptr;
     fbxShowBoom = nullptr;
+    fbxClickToGetAssets = nullptr;
   }
 };

@@ -63,9 +63,11 @@ void MapManager::Start() {
     DevelopHelper::LogError("the map scene started without a game: nothing to show");
     return;
   }
-  // 1. The pool forgets its templates; kinds without a view of their own get a stand-in.
+  // 1. The pool forgets its templates and takes the building kinds' views; template names
+  // without a view of their own get a stand-in.
   if (ObjectPool::Instance) {
     ObjectPool::Instance->Init();
+    if (MapHooks::provideViewTemplates) MapHooks::provideViewTemplates(*ObjectPool::Instance);
     PlaceholderViews::Provide(*ObjectPool::Instance);
   }
   // 2, 3. The caches, then the calendar.

@@ -25,10 +25,6 @@ namespace {
 constexpr const char* kBuildingTemplate = "building2d/MapItemPlaceholder";
 constexpr const char* kUnitTemplate = "building2d/MapUnitPlaceholder";
 
-engine::Color Mix(engine::Color c, engine::Color with, float t) {
-  return {engine::Lerp(c.r, with.r, t), engine::Lerp(c.g, with.g, t), engine::Lerp(c.b, with.b, t), c.a};
-}
-
 // Tiles per side of a template's footprint: 3 with any of the outer flags, 2 with any of the
 // inner ones, else 1.
 int FootprintSide(const std::string& prefabId) {
@@ -62,6 +58,12 @@ engine::Color PlaceholderViews::TribeColour(const std::string& partyId) {
     default: return engine::Color{0.24f, 0.46f, 0.80f, 1};
   }
 }
+
+engine::Color PlaceholderViews::Mix(engine::Color c, engine::Color with, float t) {
+  return {engine::Lerp(c.r, with.r, t), engine::Lerp(c.g, with.g, t), engine::Lerp(c.b, with.b, t), c.a};
+}
+
+engine::Color PlaceholderViews::Frosted(engine::Color c) { return Mix(c, engine::Color{0.92f, 0.95f, 1, 1}, 0.35f); }
 
 void PlaceholderViews::Provide(ObjectPool& pool) {
   auto building = engine::Templates::Load(kBuildingTemplate);
@@ -116,8 +118,8 @@ void MapPlaceholderBuilding::OnSpwan(std::shared_ptr<MapItemData> d) {
   auto building = std::dynamic_pointer_cast<MapBuildingData>(data);
   // Unfinished work shows paler.
   if (building && (building->State == BuildingState::Building || building->State == BuildingState::Uping))
-    c = Mix(c, engine::Color::White(), 0.45f);
-  if (winter) c = Mix(c, engine::Color{0.92f, 0.95f, 1, 1}, 0.35f);
+    c = PlaceholderViews::Mix(c, engine::Color::White(), 0.45f);
+  if (winter) c = PlaceholderViews::Frosted(c);
   body->placeholderColor = c;
   body->gameObject()->mirror = building && building->IsFlip;
 }

@@ -40,4 +40,8 @@ class PlaceholderViews {
   static void Provide(ObjectPool& pool);
   // The colour a tribe is drawn in (its PartyConfig colour; grey for the wild party).
   static engine::Color TribeColour(const std::string& partyId);
+  // A stand-in's colour in winter: frosted.
+  static engine::Color Frosted(engine::Color c);
+  // A colour blended toward `with` by t (0..1), keeping its alpha.
+  static engine::Color Mix(engine::Color c, engine::Color with, float t);
 };

@@ -1,0 +1,9 @@
+#pragma once
+// The weapon house's map view: a production view without a product model.
+#include "economy/production/BuildingProduction.h"
+
+class BuildingWeaponHouse : public BuildingProduction {
+ public:
+  void PlantGo(const ProductionData& /*recipe*/) override {}
+  void PlantRefresh() override {}
+};
