@@ -147,8 +147,8 @@ TEST_F(HeadlessMapGame, ATapOpensTheMenuAndEachRoundLeavesTheSlotWritten) {
   Send("frames 60\nexpect 我的部落\n");
   Send("tap-tile 10 10\nexpect 茅屋((10,10))\nexpect 进入\n");
   for (int round = 1; round <= 3; ++round) {
-    const std::string date = "(1年3月" + std::to_string(round + 1) + "日)";
-    Send("click nextRoundBtn\nexpect-not 进入\nframes 9\nexpect 平静的一周\nexpect ··新的回合开始了：" + date +
+    // The round's log line goes to the HUD's message log, which a new user's settings keep hidden.
+    Send("click nextRoundBtn\nexpect-not 进入\nframes 9\nexpect 平静的一周"
          "\nclick 好的\nframes 2\nexpect-not 平静的一周\nexpect 1年3月" + std::to_string(round + 1) + "周\n");
     ASSERT_TRUE(SlotReaches(round + 1)) << "round " << round << "\n" << Output();
   }
