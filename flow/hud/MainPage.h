@@ -9,12 +9,13 @@
 // defaulting to the field's name (see the fields below), and the season pictures "spring",
 // "summer", "autumn", "winter" (resource paths; empty keeps a plain quad).
 //
-// Texts a script or test can look for (object paths under the HUD's root):
-//   uiContainer/head/timeTxt "1年3月1周", .../activeTxt (action points), .../unameTxt,
-//   .../localTotemTxt ("繁荣度:..." or "非领地");
-//   uiContainer/info/localTotemTxt "位置:<totem>", info/hero "将领:n", info/people
-//   "work/live/room", info/soilder "士兵:n", and the stock bars
-//   info/CoinBar/txt, info/FoodBar/txt, info/MaterialBar/txt, each "now/max".
+// Texts a script or test can look for, by object name (paths in the shipped template):
+//   timeTxt "1年3月1周" (uiContainer/head/timeBg/timeTxt), activeTxt the action points
+//   (uiContainer/head/activeTrack/activeTxt), unameTxt the tribe's name, localTotemTxt
+//   "繁荣度:..." or "非领地" (uiContainer/head/...);
+//   the resource box under uiContainer/info/anim/: localTotemTxt "位置:<totem>", hero "将领:n",
+//   people "work/live/room" (peopleTrack/people), soilder "士兵:n", and the stock texts
+//   CoinBar/txt, FoodBar/txt, MaterialBar/txt, each "now/max" ("--/--" outside every area).
 #include <functional>
 #include <string>
 #include <utility>
