@@ -3,9 +3,9 @@
 #include "core/rules/BuildingInfoConfig.h"
 #include "core/state/GameManager.h"
 #include "core/state/MapBuildingData.h"
-#include "core/state/StateHooks.h"
 #include "core/ui/PanelName.h"
 #include "core/ui/UIManager.h"
+#include "economy/building/BuildingItem.h"
 #include "economy/building/BuildingUpData.h"
 #include "economy/totem/TotemData.h"
 #include "engine/Object.h"
@@ -14,6 +14,16 @@
 #include "engine/ui/Text.h"
 
 namespace producingpanel {
+
+namespace {
+
+// The building's map object while it shows this record.
+BuildingItem* LiveView(MapBuildingData& b) {
+  auto* view = dynamic_cast<BuildingItem*>(b.Item());
+  return view && view->buildingData.get() == &b ? view : nullptr;
+}
+
+}  // namespace
 
 std::shared_ptr<MapBuildingData> AnyBuilding(const std::any& data) {
   if (const auto* b = std::any_cast<std::shared_ptr<MapBuildingData>>(&data)) return *b;
@@ -86,7 +96,14 @@ UpgradeGate RequestUpgrade(const std::shared_ptr<MapBuildingData>& building, Upg
   }
   std::weak_ptr<MapBuildingData> weak = building;
   auto start = [weak, closeDialog = std::move(closeDialog)] {
-    if (auto b = weak.lock()) b->StartUping(b->UpTime());
+    if (auto b = weak.lock()) {
+      // Through the map object when it is on screen, so that the kind's view adds its steps.
+      if (BuildingItem* view = LiveView(*b)) {
+        view->StartUping(b->UpTime());
+      } else {
+        b->StartUping(b->UpTime());
+      }
+    }
     if (closeDialog) closeDialog();
   };
   BuildingUpData request = text == UpgradeText::FromNextRow
@@ -97,9 +114,11 @@ UpgradeGate RequestUpgrade(const std::shared_ptr<MapBuildingData>& building, Upg
 }
 
 void Demolish(const std::shared_ptr<MapBuildingData>& building) {
-  MapItem* view = building->Item();
-  building->ExecuteFinishCrash();
-  if (view && StateHooks::clearView) StateHooks::clearView(*view);
+  if (BuildingItem* view = LiveView(*building)) {
+    view->StartCrash(0);
+  } else {
+    building->ExecuteFinishCrash();
+  }
 }
 
 }  // namespace producingpanel
