@@ -52,10 +52,12 @@ class BuildingTotem : public BuildingItem {
   // into a loop, z 0, the first point repeated at the end; empty when nothing joins.
   static std::vector<engine::Vec3> OutlinePoints(const std::vector<Dot>& area);
 
+  // The outline's line renderer: the template's, or one added when first needed.
+  engine::LineRenderer* Line();
+
   void Configure(const nlohmann::json& settings) override;
 
  private:
-  engine::LineRenderer* Line();
   engine::Routine DrawLine(std::vector<engine::Vec3> points);
   std::string lineName_ = "line";
 };
