@@ -28,15 +28,8 @@ class HousePanelTest : public paneltest::PanelWorld<HouseWorld> {
   }
 
   HousePanel* OpenHouse(const std::shared_ptr<HouseData>& h) { return Open<HousePanel>(PanelName::HousePanel, h); }
-  static std::string Txt(const std::string& part) {
-    engine::GameObject* o = Part("HousePanel", part);
-    auto* t = o ? o->GetComponent<engine::Text>() : nullptr;
-    return t ? t->text : "<none>";
-  }
-  static bool Visible(const std::string& part) {
-    engine::GameObject* o = Part("HousePanel", part);
-    return o && o->activeInHierarchy();
-  }
+  static std::string Txt(const std::string& part) { return PanelWorld::Txt("HousePanel", part); }
+  static bool Visible(const std::string& part) { return PanelWorld::Visible("HousePanel", part); }
 };
 
 TEST_F(HousePanelTest, ShowsTheHouseAsTheRoundsLeaveIt) {

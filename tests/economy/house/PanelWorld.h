@@ -171,6 +171,15 @@ class PanelWorld : public World {
     }
     return nullptr;
   }
+  static std::string Txt(const std::string& root, const std::string& part) {
+    engine::GameObject* o = Part(root, part);
+    auto* t = o ? o->GetComponent<engine::Text>() : nullptr;
+    return t ? t->text : "<none>";
+  }
+  static bool Visible(const std::string& root, const std::string& part) {
+    engine::GameObject* o = Part(root, part);
+    return o && o->activeInHierarchy();
+  }
   static float Fill(const std::string& root, const std::string& name) {
     engine::GameObject* o = Part(root, name);
     auto* img = o ? o->GetComponent<engine::Image>() : nullptr;

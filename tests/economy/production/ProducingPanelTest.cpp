@@ -36,15 +36,6 @@ class ProducingPanelTest : public paneltest::PanelWorld<ProductionWorld> {
   ProductionBuildingPanel* OpenField(const std::shared_ptr<ProductionBuildingData>& b) {
     return Open<ProductionBuildingPanel>(PanelName::FieldPanel, b);
   }
-  static std::string Txt(const std::string& root, const std::string& part) {
-    engine::GameObject* o = Part(root, part);
-    auto* t = o ? o->GetComponent<engine::Text>() : nullptr;
-    return t ? t->text : "<none>";
-  }
-  static bool Visible(const std::string& root, const std::string& part) {
-    engine::GameObject* o = Part(root, part);
-    return o && o->activeInHierarchy();
-  }
   // The texts of a cost list's shown rows, in order.
   static std::vector<std::string> ListerTexts(const std::string& lister) {
     std::vector<std::string> out;
