@@ -146,6 +146,10 @@ void CameraBuilding::CheckFootprint(Dot t) {
 // ---- The mode
 
 void CameraBuilding::EnterBuildingMode(std::shared_ptr<MapBuildingData> d, std::string heroOnlyId) {
+  // A mode started again over an unfinished one drops the old preview first.
+  if (engine::GameObject* old = currentPreGameObj.get()) engine::World::Destroy(old);
+  currentPreGameObj = {};
+  currentBuildingModeGo = nullptr;
   onSelectModel = false;
   isRotate = false;
   canSetIn = false;

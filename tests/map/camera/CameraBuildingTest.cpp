@@ -108,6 +108,14 @@ class Placing : public MapTest {
         out.push_back(go->GetComponentInChildren<engine::SpriteRenderer>(true)->color);
     return out;
   }
+  // Places a new building where the preview first stands; the filed record, or none when refused.
+  static std::shared_ptr<MapBuildingData> PlaceAtStart(const std::string& prefab, const std::string& hero) {
+    Mover()->EnterBuildingMode(NewBuilding(prefab), hero);
+    const Dot tile = PreviewTile();
+    GameManager::ItemPtr filed;
+    if (!Mover()->SureBuildingMode() || !GameManager::TryGetItemData(tile, filed)) return nullptr;
+    return std::dynamic_pointer_cast<MapBuildingData>(filed);
+  }
   // Drags from one tile to another over `frames` frames and lets go.
   static void Drag(Dot from, Dot to, int frames = 12) {
     const engine::Vec2 a = ScreenOf(from);
@@ -280,12 +288,8 @@ TEST_F(Placing, ATurnedBuildingIsFiledFlippedAndTheNextStartsUnturned) {
 TEST_F(Placing, ABuilderHeroShortensTheBuildAndMovesIn) {
   Start();
   auto hero = AddHero("h-1", "builder");  // civil 210: 70 % off the build time
-  Mover()->EnterBuildingMode(NewBuilding("shed"), "h-1");
-  const Dot tile = PreviewTile();
-  ASSERT_TRUE(Mover()->SureBuildingMode());
-  GameManager::ItemPtr filed;
-  ASSERT_TRUE(GameManager::TryGetItemData(tile, filed));
-  auto b = std::static_pointer_cast<MapBuildingData>(filed);
+  auto b = PlaceAtStart("shed", "h-1");
+  ASSERT_NE(b, nullptr);
   EXPECT_EQ(b->FinishTime, 3);
   EXPECT_EQ(b->heroOnlyId, "h-1");
   EXPECT_EQ(hero->LocalMid, b->Mid);
@@ -295,12 +299,9 @@ TEST_F(Placing, ABuilderHeroShortensTheBuildAndMovesIn) {
 TEST_F(Placing, HeroReductionsNeverTurnACostOrATimeNegative) {
   Start();
   AddHero("h-2", "master");  // civil and economy 999: more than the whole cost off
-  Mover()->EnterBuildingMode(NewBuilding("shed"), "h-2");
-  const Dot tile = PreviewTile();
-  ASSERT_TRUE(Mover()->SureBuildingMode());
-  GameManager::ItemPtr filed;
-  ASSERT_TRUE(GameManager::TryGetItemData(tile, filed));
-  EXPECT_EQ(std::static_pointer_cast<MapBuildingData>(filed)->FinishTime, 0);
+  auto b = PlaceAtStart("shed", "h-2");
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(b->FinishTime, 0);
   EXPECT_EQ(Wood(), 20) << "no wood taken, and none handed out";
   EXPECT_EQ(Player()->ActiveValue, 49);
 }
@@ -309,12 +310,9 @@ TEST_F(Placing, InTheTutorialABuildShortenedToOneWeekStaysAtOneWithAHero) {
   GameManager::pdata = NewState("freshmandrama");
   Start();
   AddHero("h-1", "builder");
-  Mover()->EnterBuildingMode(NewBuilding("shed"), "h-1");
-  const Dot tile = PreviewTile();
-  ASSERT_TRUE(Mover()->SureBuildingMode());
-  GameManager::ItemPtr filed;
-  ASSERT_TRUE(GameManager::TryGetItemData(tile, filed));
-  EXPECT_EQ(std::static_pointer_cast<MapBuildingData>(filed)->FinishTime, 1);
+  auto b = PlaceAtStart("shed", "h-1");
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(b->FinishTime, 1);
 }
 
 TEST_F(Placing, RoadModeLaysAndLiftsRoadsForFreeAndRefusesTakenTiles) {
