@@ -183,9 +183,7 @@ TEST_F(BuildMenuTest, ARowShowsLargeCountsInTenThousands) {
 TEST_F(BuildMenuTest, AShortCostIsRefusedWithATipBeforePlacementStarts) {
   Stock({{"wood", 10}});
   StartOnTotem();
-  OpenMenu();
-  TapRow(Row("warehouse1"));
-  ClickPath("detailGo/buildingBtn");
+  PressBuild("warehouse1");
   EXPECT_TRUE(Shows("区域的资源不够建造这个建筑"));
   EXPECT_TRUE(Shows("提示"));
   EXPECT_NE(Menu(), nullptr);
@@ -198,9 +196,7 @@ TEST_F(BuildMenuTest, WithoutAFreeHeroTheBuildButtonGoesStraightToPlacement) {
   AddHero("busy1", "h1", 300);  // serving the hut
   StartOnTotem();
   CameraOnTile(Dot(14, 14));
-  OpenMenu();
-  TapRow(Row("warehouse1"));
-  ClickPath("detailGo/buildingBtn");
+  PressBuild("warehouse1");
   Step(40);  // the menu's closing animation
   EXPECT_TRUE(chooserCalls.empty());
   EXPECT_EQ(Menu(), nullptr);
@@ -228,9 +224,7 @@ TEST_F(BuildMenuTest, WithoutAFreeHeroTheBuildButtonGoesStraightToPlacement) {
 
 TEST_F(BuildMenuTest, ARefusedSpotKeepsTheOverlayAndCancelLeavesEverythingAsItWas) {
   StartOnTotem();
-  OpenMenu();
-  TapRow(Row("warehouse1"));
-  ClickPath("detailGo/buildingBtn");
+  PressBuild("warehouse1");
   Step(1);
   ASSERT_NE(Overlay(), nullptr);
   // The screen's middle is the totem's own tile.
@@ -258,9 +252,7 @@ TEST_F(BuildMenuTest, AFreeHeroIsOfferedAndTheNoHeroChoicePlacesWithoutReduction
   AddHero("hero1", "h1");
   StartOnTotem();
   CameraOnTile(Dot(14, 14));
-  OpenMenu();
-  TapRow(Row("warehouse1"));
-  ClickPath("detailGo/buildingBtn");
+  PressBuild("warehouse1");
   ASSERT_EQ(chooserCalls.size(), 1u);
   const ChooserCall& call = chooserCalls[0];
   EXPECT_EQ(call.task, HeroSelectWokingType::building);
@@ -287,9 +279,7 @@ TEST_F(BuildMenuTest, AChosenHeroGoesWithTheBuildingIntoPlacement) {
   AddHero("hero1", "h1");
   StartOnTotem();
   CameraOnTile(Dot(14, 14));
-  OpenMenu();
-  TapRow(Row("warehouse1"));
-  ClickPath("detailGo/buildingBtn");
+  PressBuild("warehouse1");
   ASSERT_EQ(chooserCalls.size(), 1u);
   chooserCalls[0].answer("hero1");
   Step(1);
@@ -306,9 +296,7 @@ TEST_F(BuildMenuTest, AChosenHeroGoesWithTheBuildingIntoPlacement) {
 TEST_F(BuildMenuTest, ARoadSkipsTheChooserAndItsOverlayOffersOnlyCancel) {
   AddHero("hero1", "h1");
   StartOnTotem();
-  OpenMenu();
-  TapRow(Row("road"));
-  ClickPath("detailGo/buildingBtn");
+  PressBuild("road");
   Step(1);
   EXPECT_TRUE(chooserCalls.empty());
   EXPECT_EQ(Mover()->heroOnlyId, "null");

@@ -233,6 +233,12 @@ class BuildMenuTest : public hudtest::HudTest {
     ASSERT_EQ(found.size(), 1u) << "controls at " << path << ":\n" << engine::UiQuery::Dump();
     engine::UiQuery::Press(found[0], [] { Step(); });
   }
+  // Opens the menu, picks the kind and presses the detail's build button.
+  static void PressBuild(const std::string& prefab) {
+    OpenMenu();
+    TapRow(Row(prefab));
+    ClickPath("detailGo/buildingBtn");
+  }
   // A tap on a row: its toggle switches on when it can be switched (rows below the list's
   // fold are out of a tap's reach, so the toggle is pressed as the list would press it).
   static void TapRow(BuildingPanelItem* row) {

@@ -178,9 +178,7 @@ TEST_F(HeroChooserTest, TheBuildMenuPlacesThroughTheChooser) {
   AddHero("a", "e30");
   StartOnTotem();
   CameraOnTile(Dot(14, 14));
-  OpenMenu();
-  TapRow(Row("warehouse1"));
-  ClickPath("detailGo/buildingBtn");
+  PressBuild("warehouse1");
   ASSERT_NE(Chooser(), nullptr);
   EXPECT_EQ(Text(Chooser()->detailTargetTxt), "仓库");
   EXPECT_FALSE(Mover()->IsBuildingMode);
@@ -202,9 +200,7 @@ TEST_F(HeroChooserTest, TheBuildMenuPlacesThroughTheChooser) {
 TEST_F(HeroChooserTest, ClosingTheChooserFromTheBuildMenuStartsNothing) {
   AddHero("a", "e30");
   StartOnTotem();
-  OpenMenu();
-  TapRow(Row("warehouse1"));
-  ClickPath("detailGo/buildingBtn");
+  PressBuild("warehouse1");
   ASSERT_NE(Chooser(), nullptr);
   auto exits = engine::UiQuery::FindPressableByPath("HeroSelectPanelBuilding/window/exitBtn");
   ASSERT_EQ(exits.size(), 1u);
