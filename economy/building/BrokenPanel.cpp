@@ -4,6 +4,7 @@
 
 #include "core/rules/Const.h"
 #include "core/ui/UiBind.h"
+#include "economy/building/BuildingItem.h"
 #include "economy/building/BuildingPanelArgs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -31,7 +32,14 @@ void BrokenPanel::Refresh(const std::any& data) {
 }
 
 void BrokenPanel::StartFix(const std::shared_ptr<MapBuildingData>& md) {
-  // The view's own starter only forwards to the record's, which draws the view again.
-  if (md) md->StartBuilding();
+  // Through the live view, so that a kind may add its own steps; without one the record's
+  // starter does the same.
+  if (md) {
+    if (auto* view = dynamic_cast<BuildingItem*>(Item(md->Mid))) {
+      view->StartBuilding();
+    } else {
+      md->StartBuilding();
+    }
+  }
   Close();
 }
