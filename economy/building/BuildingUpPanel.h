@@ -37,7 +37,7 @@ class BuildingUpPanel : public PanelBase {
   // The chooser's answer for `request`: a hero pays the reduced cost, joins the building and
   // the saved rounds count as done; "nullHero" pays the full cost. Either way the upgrade starts.
   static void OnHeroChosen(const BuildingUpData& request, const std::string& heroOnlyId);
-  // The next level's cost of the request's building with a hero of these values: goods and
+  // The next level's cost of the request's building with the hero of this OnlyId: goods and
   // time reduced, none below 0; people and action points unchanged.
   static std::vector<SingleReward> HeroCost(const BuildingUpData& request, const std::string& heroOnlyId);
 
