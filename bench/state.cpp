@@ -2,6 +2,12 @@
 // (GameManager::PassOneRound) over generated states of 1,000 to 100,000 map items. Both must
 // grow linearly; the per_item counter is the time per map item.
 //
+// Init is measured on the same state again and again: each run is the same work. A round
+// changes the state (buildings count down, walls finish), so every measured round starts from
+// a freshly generated state that has already played one round: the first round of a new state
+// also does work done once per record (hit points read from the tables, owning totems found),
+// which a saved game has done before. Every size thus measures the same, second round.
+//
 // Each operation is measured twice. "Cold" runs it with the processor's caches emptied first:
 // that is how the game meets it (a map start after loading, a round after the player has
 // played for a while), and it compares sizes on equal terms. "Warm" repeats it back to back:
@@ -145,20 +151,23 @@ void BM_Init(benchmark::State& state) {
   GameManager::Reset();
 }
 
+// A generated state of `count` items, indexed and past its first round.
+void StartPlayed(int count) {
+  GameManager::Reset();
+  GameManager::pdata = Generate(count);
+  GameManager::Init();
+  GameManager::PassOneRound(1);
+}
+
 void BM_PassOneRound(benchmark::State& state) {
   SetUpWorld();
   int count = static_cast<int>(state.range(0));
   bool cold = state.range(1) != 0;
-  GameManager::Reset();
-  GameManager::pdata = Generate(count);
-  GameManager::Init();
-  GameManager::PassOneRound(1);  // hit points read from the tables once, as in play
   for (auto _ : state) {
-    if (cold) {
-      state.PauseTiming();
-      EvictCaches();
-      state.ResumeTiming();
-    }
+    state.PauseTiming();
+    StartPlayed(count);
+    if (cold) EvictCaches();
+    state.ResumeTiming();
     GameManager::PassOneRound(1);
     benchmark::DoNotOptimize(GameManager::pdata->MapItemDatas.Count());
   }
@@ -167,16 +176,17 @@ void BM_PassOneRound(benchmark::State& state) {
 }
 
 // Arguments: item count, cold (1) or warm (0). Cold runs take a fixed number of iterations,
-// since emptying the caches costs far more than the operation measured.
-void Sizes(benchmark::internal::Benchmark* b, bool cold) {
+// since emptying the caches costs far more than the operation measured; so do all rounds,
+// whose set-up outweighs them too.
+void Sizes(benchmark::internal::Benchmark* b, bool cold, bool setUpEach) {
   for (int count : {1000, 10000, 100000}) b->Args({count, cold ? 1 : 0});
   b->ArgNames({"items", "cold"})->Unit(benchmark::kMicrosecond);
-  if (cold) b->Iterations(30);
+  if (cold || setUpEach) b->Iterations(30);
 }
 
-BENCHMARK(BM_Init)->Name("Init/cold")->Apply([](benchmark::internal::Benchmark* b) { Sizes(b, true); });
-BENCHMARK(BM_Init)->Name("Init/warm")->Apply([](benchmark::internal::Benchmark* b) { Sizes(b, false); });
-BENCHMARK(BM_PassOneRound)->Name("PassOneRound/cold")->Apply([](benchmark::internal::Benchmark* b) { Sizes(b, true); });
-BENCHMARK(BM_PassOneRound)->Name("PassOneRound/warm")->Apply([](benchmark::internal::Benchmark* b) { Sizes(b, false); });
+BENCHMARK(BM_Init)->Name("Init/cold")->Apply([](benchmark::internal::Benchmark* b) { Sizes(b, true, false); });
+BENCHMARK(BM_Init)->Name("Init/warm")->Apply([](benchmark::internal::Benchmark* b) { Sizes(b, false, false); });
+BENCHMARK(BM_PassOneRound)->Name("PassOneRound/cold")->Apply([](benchmark::internal::Benchmark* b) { Sizes(b, true, true); });
+BENCHMARK(BM_PassOneRound)->Name("PassOneRound/warm")->Apply([](benchmark::internal::Benchmark* b) { Sizes(b, false, true); });
 
 }  // namespace

@@ -100,7 +100,7 @@ class FlatMap {
       // Values that own objects elsewhere (shared pointers) touch them when released: ask for
       // them a few slots ahead.
       if constexpr (requires(const V& v) { v.get(); }) {
-        if (i + 8 < full_.size() && full_[i + 8]) PrefetchObject(slots_[i + 8].second.get());
+        if (i + 32 < full_.size() && full_[i + 32]) PrefetchObject(slots_[i + 32].second.get());
       }
       if (full_[i]) {
         full_[i] = 0;

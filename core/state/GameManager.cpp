@@ -23,7 +23,7 @@ std::shared_ptr<PlayerData> GameManager::pdata;
 OrderedMap<int, GameManager::TotemPtr> GameManager::TotemCache;
 std::unordered_map<int, std::vector<GameManager::ItemPtr>> GameManager::TotemItems;
 FlatMap<int, GameManager::ItemPtr> GameManager::AllItemDataByMidCache;
-FlatMap<Dot, GameManager::ItemPtr, DotHash, DotEqual> GameManager::AllStaticItemDataByDotCache;
+TileMap<GameManager::ItemPtr> GameManager::AllStaticItemDataByDotCache;
 OrderedMap<Dot, GameManager::ItemPtr, DotHash, DotEqual> GameManager::AllMovementDataByDotCache;
 std::unordered_map<MapArea, std::vector<GameManager::ItemPtr>, MapAreaHash> GameManager::MapTileAreasData;
 engine::serial::List<Dot> GameManager::_walls;
@@ -190,6 +190,7 @@ namespace {
 // records (and cache places) a few steps ahead while they work on the current one.
 constexpr int kPrefetchAhead = 6;
 constexpr std::size_t kInitAhead = 16;
+constexpr std::size_t kAreaAhead = 32;
 
 // The count block of a record made with make_shared, touched when the record is shared.
 void PrefetchCount(const MapItemData* record) {
@@ -209,16 +210,16 @@ void GameManager::Init() {
   _walls = engine::serial::List<Dot>::New();
   if (!pdata) return;
   auto& items = pdata->MapItemDatas;
-  AllItemDataByMidCache.reserve(items.size());
-  AllStaticItemDataByDotCache.reserve(items.size());
   const std::size_t count = items.size();
+  AllItemDataByMidCache.reserve(count);
+  // The standing records with their tiles, in list order: the tile cache is laid over their
+  // rectangle once they are all known.
+  static std::vector<std::pair<Dot, ItemPtr>> standing;
+  standing.reserve(count);
   for (std::size_t i = 0; i < count; ++i) {
     if (i + 2 * kInitAhead < count) PrefetchRecord(items[i + 2 * kInitAhead].get());
     if (i + kInitAhead < count) {
-      if (const MapItemData* next = items[i + kInitAhead].get()) {
-        AllStaticItemDataByDotCache.Prefetch(next->TilePosition);
-        AllItemDataByMidCache.Prefetch(next->Mid);
-      }
+      if (const MapItemData* next = items[i + kInitAhead].get()) AllItemDataByMidCache.Prefetch(next->Mid);
     }
     const ItemPtr& record = items[i];
     if (!record) continue;
@@ -237,8 +238,8 @@ void GameManager::Init() {
     if (kinds & (RecordKinds::kTroop | RecordKinds::kWagon)) {
       if (!AllMovementDataByDotCache.TryAdd(record->TilePosition, record))
         engine::DevLog::Log("moving unit " + std::to_string(record->Mid) + " left out: tile " + record->TilePosition.ToString() + " taken");
-    } else if (!AllStaticItemDataByDotCache.try_emplace(record->TilePosition, record).second) {
-      engine::DevLog::Log("item " + std::to_string(record->Mid) + " left out: tile " + record->TilePosition.ToString() + " taken");
+    } else {
+      standing.emplace_back(record->TilePosition, record);
     }
     if (!AllItemDataByMidCache.try_emplace(record->Mid, record).second) {
       engine::DevLog::Log("item left out: map id " + std::to_string(record->Mid) + " taken");
@@ -247,13 +248,17 @@ void GameManager::Init() {
     // The wall tiles, as CaculateWall lists them.
     if (kinds & RecordKinds::kWall) _walls.Add(record->TilePosition);
   }
+  AllStaticItemDataByDotCache.Assign(standing, [](const std::pair<Dot, ItemPtr>& entry) {
+    engine::DevLog::Log("item " + std::to_string(entry.second->Mid) + " left out: tile " + entry.first.ToString() + " taken");
+  });
+  standing.clear();
   TotemCache.ForEach([](int mid, const TotemPtr& totem) {
     auto& list = TotemItems[mid];
     const auto& area = RecordKinds::TotemArea(*totem).View();
     for (std::size_t i = 0; i < area.size(); ++i) {
-      if (i + 2 * kInitAhead < area.size()) AllStaticItemDataByDotCache.Prefetch(area[i + 2 * kInitAhead]);
-      if (i + kInitAhead < area.size()) {
-        auto ahead = AllStaticItemDataByDotCache.find(area[i + kInitAhead]);
+      if (i + 2 * kAreaAhead < area.size()) AllStaticItemDataByDotCache.Prefetch(area[i + 2 * kAreaAhead]);
+      if (i + kAreaAhead < area.size()) {
+        auto ahead = AllStaticItemDataByDotCache.find(area[i + kAreaAhead]);
         if (ahead != AllStaticItemDataByDotCache.end()) PrefetchCount(ahead->second.get());
       }
       auto it = AllStaticItemDataByDotCache.find(area[i]);

@@ -14,6 +14,7 @@
 #include "core/state/FlatMap.h"
 #include "core/state/MapItemData.h"
 #include "core/state/OrderedMap.h"
+#include "core/state/TileMap.h"
 #include "core/state/Weather.h"
 #include "engine/serial/Saved.h"
 
@@ -46,7 +47,7 @@ class GameManager {
   static std::unordered_map<int, std::vector<ItemPtr>> TotemItems;
   static FlatMap<int, ItemPtr> AllItemDataByMidCache;
   // Standing records (buildings, side tiles, totems, trees, stones) by tile.
-  static FlatMap<Dot, ItemPtr, DotHash, DotEqual> AllStaticItemDataByDotCache;
+  static TileMap<ItemPtr> AllStaticItemDataByDotCache;
   // Troops and wagons by tile, in insertion order; an entry may hold null after its unit left.
   static OrderedMap<Dot, ItemPtr, DotHash, DotEqual> AllMovementDataByDotCache;
   // Standing records per streaming area: built by the map scene's start, appended to by SetBuilding.

@@ -5,28 +5,29 @@
 #include <cstddef>
 #include <functional>
 #include <optional>
-#include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include "core/state/FlatMap.h"
 
 template <class K, class V, class Hash = std::hash<K>, class Eq = std::equal_to<K>>
 class OrderedMap {
  public:
   // Adds the key at the end, or replaces its value in place. True when the key was new.
   bool Set(const K& key, V value) {
-    auto it = index_.find(key);
-    if (it != index_.end()) {
+    auto [it, added] = index_.try_emplace(key, slots_.size());
+    if (!added) {
       slots_[it->second]->second = std::move(value);
       return false;
     }
-    index_.emplace(key, slots_.size());
     slots_.emplace_back(std::in_place, key, std::move(value));
     return true;
   }
   // Adds the key only when it is not there yet (first wins). True when it was added.
   bool TryAdd(const K& key, V value) {
-    if (index_.count(key)) return false;
-    return Set(key, std::move(value));
+    if (!index_.try_emplace(key, slots_.size()).second) return false;
+    slots_.emplace_back(std::in_place, key, std::move(value));
+    return true;
   }
   bool Erase(const K& key) {
     auto it = index_.find(key);
@@ -73,9 +74,9 @@ class OrderedMap {
     }
     slots_ = std::move(live);
     index_.clear();
-    for (std::size_t i = 0; i < slots_.size(); ++i) index_.emplace(slots_[i]->first, i);
+    for (std::size_t i = 0; i < slots_.size(); ++i) index_.try_emplace(slots_[i]->first, i);
   }
 
   std::vector<std::optional<std::pair<K, V>>> slots_;
-  std::unordered_map<K, std::size_t, Hash, Eq> index_;
+  FlatMap<K, std::size_t, Hash, Eq> index_;
 };

@@ -1,14 +1,17 @@
-// The cache containers: the flat map against std::unordered_map under random work, and the
-// insertion-ordered map's order through replacements and erasures.
+// The cache containers: the flat map and the tile map against std::unordered_map under random
+// work, and the insertion-ordered map's order through replacements and erasures.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <random>
+#include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "core/grid/Dot.h"
 #include "core/state/FlatMap.h"
 #include "core/state/OrderedMap.h"
+#include "core/state/TileMap.h"
 
 namespace {
 
@@ -52,6 +55,114 @@ TEST(FlatMap, BehavesLikeAnUnorderedMapUnderRandomWork) {
   EXPECT_EQ(flat.find(Dot(0, 0)), flat.end());
   model.clear();
   EXPECT_TRUE(held.expired()) << "clearing releases the values";
+}
+
+using TileEntries = std::vector<std::pair<Dot, std::shared_ptr<int>>>;
+
+Dot MeTile(int x, int y) {
+  Dot d(x, y);
+  d.isMe = true;
+  return d;
+}
+
+TEST(TileMap, BehavesLikeAnUnorderedMapInAndAroundItsGrid) {
+  // The grid is laid over -3..4 by -2..5; the random keys reach past every edge, and a key with
+  // isMe set is a tile of its own.
+  TileMap<std::shared_ptr<int>> tiles;
+  std::unordered_map<Dot, std::shared_ptr<int>, DotHash, DotEqual> model;
+  TileEntries entries;
+  for (int x = -3; x <= 4; ++x) {
+    for (int y = -2; y <= 5; y += 7) entries.emplace_back(Dot(x, y), std::make_shared<int>(x * 100 + y));
+  }
+  for (const auto& [key, value] : entries) model.try_emplace(key, value);
+  tiles.Assign(entries, [](const auto&) { ADD_FAILURE() << "no tile is taken twice"; });
+  ASSERT_EQ(tiles.size(), model.size());
+
+  std::mt19937 rng(11);
+  for (int step = 0; step < 100000; ++step) {
+    Dot key(static_cast<int>(rng() % 17) - 8, static_cast<int>(rng() % 17) - 8);
+    key.isMe = rng() % 8 == 0;
+    switch (rng() % 5) {
+      case 0:
+      case 1: {
+        auto value = std::make_shared<int>(step);
+        auto [it, added] = tiles.try_emplace(key, value);
+        EXPECT_EQ(added, model.try_emplace(key, value).second);
+        EXPECT_EQ(it->second, model.at(key));
+        break;
+      }
+      case 2:
+        EXPECT_EQ(tiles.erase(key), model.erase(key));
+        break;
+      case 3:
+        if (auto it = tiles.find(key); it != tiles.end()) {
+          tiles.erase(it);
+          model.erase(key);
+        }
+        break;
+      default: {
+        auto it = tiles.find(key);
+        auto m = model.find(key);
+        ASSERT_EQ(it == tiles.end(), m == model.end()) << key.ToString() << (key.isMe ? " isMe" : "");
+        if (m != model.end()) {
+          EXPECT_EQ(it->second, m->second);
+          EXPECT_TRUE(DotEqual()(it->first, key));
+        }
+        EXPECT_EQ(tiles.count(key), model.count(key));
+      }
+    }
+    ASSERT_EQ(tiles.size(), model.size());
+  }
+  for (const auto& [key, value] : model) {
+    auto it = tiles.find(key);
+    ASSERT_NE(it, tiles.end());
+    EXPECT_EQ(it->second, value);
+  }
+  std::weak_ptr<int> held = model.begin()->second;
+  tiles[Dot(100, 100)] = nullptr;  // a key made by operator[] holds an empty value
+  EXPECT_EQ(tiles.count(Dot(100, 100)), 1u);
+  tiles.clear();
+  model.clear();
+  EXPECT_TRUE(tiles.empty());
+  EXPECT_EQ(tiles.find(Dot(0, 0)), tiles.end());
+  EXPECT_TRUE(held.expired()) << "clearing releases the values";
+}
+
+TEST(TileMap, AssignKeepsTheFirstEntryOfATileWhateverTheRectangle) {
+  struct Case {
+    const char* name;
+    std::vector<Dot> tiles;  // in list order; a tile seen before is taken
+  };
+  const Case cases[] = {
+      {"dense, positive", {Dot(0, 0), Dot(1, 0), Dot(0, 0), Dot(1, 1), Dot(1, 0)}},
+      {"dense, negative", {Dot(-5, -7), Dot(-4, -7), Dot(-5, -7), Dot(-4, -6)}},
+      {"one tile", {Dot(3, -3), Dot(3, -3)}},
+      {"sparse: no grid", {Dot(0, 0), Dot(100000, -100000), Dot(0, 0), Dot(100000, -100000)}},
+      {"isMe beside its plain tile", {Dot(2, 2), MeTile(2, 2), Dot(2, 2), MeTile(2, 2)}},
+  };
+  TileMap<std::shared_ptr<int>> tiles;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TileEntries entries;
+    std::unordered_map<Dot, std::shared_ptr<int>, DotHash, DotEqual> first;
+    std::vector<std::shared_ptr<int>> expectedTaken;
+    for (std::size_t i = 0; i < c.tiles.size(); ++i) {
+      auto value = std::make_shared<int>(static_cast<int>(i));
+      entries.emplace_back(c.tiles[i], value);
+      if (!first.try_emplace(c.tiles[i], value).second) expectedTaken.push_back(value);
+    }
+    tiles[Dot(-50, 50)] = std::make_shared<int>(-1);  // left over from an earlier map start
+    std::vector<std::shared_ptr<int>> taken;
+    tiles.Assign(entries, [&](const auto& entry) { taken.push_back(entry.second); });
+    EXPECT_EQ(taken, expectedTaken);
+    EXPECT_EQ(tiles.size(), first.size());
+    EXPECT_EQ(tiles.count(Dot(-50, 50)), 0u) << "assigning replaces the old contents";
+    for (const auto& [key, value] : first) {
+      auto it = tiles.find(key);
+      ASSERT_NE(it, tiles.end()) << key.ToString();
+      EXPECT_EQ(it->second, value) << key.ToString();
+    }
+  }
 }
 
 TEST(OrderedMap, KeepsInsertionOrderThroughReplacementAndErasure) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <vector>
 
 #include "core/grid/MapArea.h"
 #include "tests/core/state/StateFixture.h"
@@ -193,6 +194,44 @@ TEST_F(Caches, SetBuildingRegistersEverywhereButATotemWaitsForTheNextInit) {
   ASSERT_TRUE(GameManager::SetBuilding(troop, true));
   EXPECT_EQ(*GameManager::AllMovementDataByDotCache.Find(Dot(3, 3)), troop);
   EXPECT_EQ(OnTile(Dot(3, 3)), house);
+}
+
+TEST_F(Caches, TileLookupsHoldAtTheMapsEdgesAndBeyond) {
+  // Standing records on the corners of a map reaching into negative tiles; a troop and later
+  // registrations outside the rectangle that Init saw.
+  const Dot corners[] = {Dot(-4, -3), Dot(6, -3), Dot(-4, 5), Dot(6, 5)};
+  std::vector<std::shared_ptr<HouseData>> houses;
+  for (int i = 0; i < 4; ++i) houses.push_back(AddBuilding<HouseData>("house1", 100000001 + i, corners[i]));
+  auto troop = AddTroop(1500000001, "Player", Dot(-5, -3));
+  GameManager::Init();
+
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(corners[i].ToString());
+    EXPECT_EQ(OnTile(corners[i]), houses[i]);
+    for (Dot beside : {Dot(corners[i].X - 1, corners[i].Y), Dot(corners[i].X + 1, corners[i].Y), Dot(corners[i].X, corners[i].Y - 1),
+                       Dot(corners[i].X, corners[i].Y + 1)}) {
+      bool inside = beside.X >= -4 && beside.X <= 6 && beside.Y >= -3 && beside.Y <= 5;
+      EXPECT_EQ(GameManager::AllStaticItemDataByDotCache.count(beside), 0u) << beside.ToString() << (inside ? " inside" : " outside");
+    }
+  }
+  EXPECT_EQ(OnTile(Dot(-5, -3)), troop) << "a unit beside the rectangle";
+  EXPECT_EQ(OnTile(Dot(1, 1)), nullptr);
+
+  const Dot later[] = {Dot(7, 5), Dot(-100, 200), Dot(0, 0)};
+  for (int i = 0; i < 3; ++i) {
+    auto house = std::make_shared<HouseData>("house1", 100000010 + i);
+    house->TilePosition = later[i];
+    ASSERT_TRUE(GameManager::SetBuilding(house, false));
+    EXPECT_EQ(OnTile(later[i]), house) << later[i].ToString();
+    GameManager::CrashBuilding(house->Mid);
+    EXPECT_EQ(OnTile(later[i]), nullptr) << later[i].ToString();
+  }
+  GameManager::CrashBuilding(100000004);
+  EXPECT_EQ(OnTile(Dot(6, 5)), nullptr);
+  EXPECT_EQ(OnTile(Dot(-4, 5)), houses[2]);
+  GameManager::Init();
+  EXPECT_EQ(OnTile(Dot(-4, -3)), houses[0]) << "a second map start over the same state";
+  EXPECT_EQ(OnTile(Dot(6, 5)), nullptr);
 }
 
 TEST_F(Caches, OwnerIsReadFromTheTotemAtEveryCall) {

@@ -1,0 +1,160 @@
+#pragma once
+// A map keyed by tile for the standing-record cache. The tiles of a map start's records lie
+// in one rectangle, so they are kept in a grid over it: a lookup is an index, and records
+// filed in the order they lie on the map are filed in the order of memory. Tiles outside the
+// grid (registered later, or a rectangle too sparse to be worth a grid) and tiles with isMe
+// set (a different key under DotEqual) go to a hash map beside it. The subset of
+// std::unordered_map's interface the caches use; iterators are pointers to the entries, and
+// adding or erasing entries outside the grid invalidates them.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "core/grid/Dot.h"
+#include "core/state/FlatMap.h"
+
+template <class V>
+class TileMap {
+ public:
+  using value_type = std::pair<Dot, V>;
+  using iterator = value_type*;
+  using const_iterator = const value_type*;
+
+  iterator end() { return nullptr; }
+  const_iterator end() const { return nullptr; }
+  std::size_t size() const { return gridSize_ + outside_.size(); }
+  bool empty() const { return size() == 0; }
+
+  iterator find(const Dot& key) { return const_cast<iterator>(std::as_const(*this).find(key)); }
+  const_iterator find(const Dot& key) const {
+    if (const value_type* cell = Cell(key)) return Empty(*cell) ? nullptr : cell;
+    auto it = outside_.find(key);
+    return it == outside_.end() ? nullptr : &*it;
+  }
+  std::size_t count(const Dot& key) const { return find(key) ? 1 : 0; }
+
+  // Adds the entry unless the key is there (then the old entry stays).
+  std::pair<iterator, bool> try_emplace(const Dot& key, V value) {
+    if (value_type* cell = Cell(key)) {
+      if (!Empty(*cell)) return {cell, false};
+      cell->first = key;
+      cell->second = std::move(value);
+      ++gridSize_;
+      return {cell, true};
+    }
+    auto [it, added] = outside_.try_emplace(key, std::move(value));
+    return {&*it, added};
+  }
+  V& operator[](const Dot& key) { return try_emplace(key, V()).first->second; }
+
+  std::size_t erase(const Dot& key) {
+    iterator it = find(key);
+    if (!it) return 0;
+    erase(it);
+    return 1;
+  }
+  void erase(iterator it) {
+    if (!InGrid(it)) {
+      outside_.erase(Dot(it->first));
+      return;
+    }
+    it->first = EmptyKey();
+    it->second = V();
+    --gridSize_;
+  }
+
+  // Asks the processor early for the place where the key would be looked for.
+  void Prefetch(const Dot& key) const {
+    if (const value_type* cell = Cell(key)) {
+      __builtin_prefetch(cell);
+    } else {
+      outside_.Prefetch(key);
+    }
+  }
+
+  // Empties the map, keeping the grid.
+  void clear() {
+    if (gridSize_ > 0) {
+      for (value_type& cell : cells_) {
+        if (Empty(cell)) continue;
+        cell.first = EmptyKey();
+        cell.second = V();
+      }
+      gridSize_ = 0;
+    }
+    outside_.clear();
+  }
+
+  // Replaces the contents by `entries` in their order, the first entry of a tile winning, over
+  // a grid laid on their rectangle. Calls taken(entry) for every entry left out; the entries
+  // are moved from.
+  template <class Taken>
+  void Assign(std::vector<value_type>& entries, Taken&& taken) {
+    clear();
+    Lay(entries);
+    for (value_type& entry : entries) {
+      if (find(entry.first)) {
+        taken(entry);
+      } else {
+        try_emplace(entry.first, std::move(entry.second));
+      }
+    }
+  }
+
+ private:
+  // A grid cell is empty when its key has isMe set: such keys never go into the grid.
+  static Dot EmptyKey() {
+    Dot d;
+    d.isMe = true;
+    return d;
+  }
+  static bool Empty(const value_type& cell) { return cell.first.isMe; }
+
+  bool InGrid(const value_type* p) const { return !cells_.empty() && p >= cells_.data() && p < cells_.data() + cells_.size(); }
+
+  const value_type* Cell(const Dot& key) const {
+    if (key.isMe) return nullptr;
+    std::int64_t x = static_cast<std::int64_t>(key.X) - minX_;
+    std::int64_t y = static_cast<std::int64_t>(key.Y) - minY_;
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return nullptr;
+    return &cells_[static_cast<std::size_t>(y * width_ + x)];
+  }
+  value_type* Cell(const Dot& key) { return const_cast<value_type*>(std::as_const(*this).Cell(key)); }
+
+  // Lays the grid over the rectangle of the entries' tiles; no grid when it would hold far
+  // more cells than entries. The map must be empty.
+  void Lay(const std::vector<value_type>& entries) {
+    std::int64_t minX = INT64_MAX, minY = INT64_MAX, maxX = INT64_MIN, maxY = INT64_MIN;
+    std::size_t tiles = 0;
+    for (const value_type& entry : entries) {
+      if (entry.first.isMe) continue;
+      minX = std::min<std::int64_t>(minX, entry.first.X);
+      minY = std::min<std::int64_t>(minY, entry.first.Y);
+      maxX = std::max<std::int64_t>(maxX, entry.first.X);
+      maxY = std::max<std::int64_t>(maxY, entry.first.Y);
+      ++tiles;
+    }
+    std::int64_t width = tiles ? maxX - minX + 1 : 0;
+    std::int64_t height = tiles ? maxY - minY + 1 : 0;
+    if (tiles == 0 || width * height > static_cast<std::int64_t>(4 * tiles + 4096)) {
+      width = height = 0;
+      minX = minY = 0;
+    }
+    minX_ = minX;
+    minY_ = minY;
+    width_ = width;
+    height_ = height;
+    std::size_t cells = static_cast<std::size_t>(width * height);
+    if (cells_.size() != cells) {
+      cells_.clear();
+      cells_.resize(cells, value_type(EmptyKey(), V()));
+    }
+  }
+
+  std::vector<value_type> cells_;
+  std::size_t gridSize_ = 0;
+  std::int64_t minX_ = 0, minY_ = 0, width_ = 0, height_ = 0;
+  FlatMap<Dot, V, DotHash, DotEqual> outside_;
+};
