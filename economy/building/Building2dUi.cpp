@@ -32,6 +32,7 @@ void Building2dUi::Bind() {
   buildingAndUpProgressBar = PartComponent<engine::Image>("buildingAndUpProgressBar");
   buildProgressTxt = PartComponent<engine::Text>("buildProgressTxt");
   targetBuildingImg = PartComponent<engine::Image>("targetBuildingImg");
+  BindOwnParts();
 }
 
 void Building2dUi::HideAll() {

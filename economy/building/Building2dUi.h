@@ -47,10 +47,12 @@ class Building2dUi : public engine::Behaviour {
 
   void Configure(const nlohmann::json& settings) override;
   void Awake() override;
-  // Finds the parts once (kinds extend it for their own parts).
-  virtual void Bind();
+  // Finds the parts once.
+  void Bind();
 
  protected:
+  // The kind's own parts, found once after the common ones.
+  virtual void BindOwnParts() {}
   // The part of the overlay with the name the template gives for `key` (default: `key`).
   engine::GameObject* Part(const std::string& key) const;
   template <class T>

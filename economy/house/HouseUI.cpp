@@ -4,10 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
-void HouseUI::Bind() {
-  Building2dUi::Bind();
-  if (boundOwn_) return;
-  boundOwn_ = true;
+void HouseUI::BindOwnParts() {
   workingBar = PartComponent<engine::Image>("workingBar");
   workingTxt = PartComponent<engine::Text>("workingTxt");
   isOffGo = Part("isOffGo");

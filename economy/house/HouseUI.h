@@ -14,8 +14,7 @@ class HouseUI : public Building2dUi {
 
   void HideAll() override;
   void Idle() override;
-  void Bind() override;
 
- private:
-  bool boundOwn_ = false;
+ protected:
+  void BindOwnParts() override;
 };

@@ -8,10 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
-void ProductionBuildingUi::Bind() {
-  Building2dUi::Bind();
-  if (boundOwn_) return;
-  boundOwn_ = true;
+void ProductionBuildingUi::BindOwnParts() {
   workingBar = PartComponent<engine::Image>("workingBar");
   workingTxt = PartComponent<engine::Text>("workingTxt");
   targetWorkImg = PartComponent<engine::Image>("targetWorkImg");

@@ -22,14 +22,11 @@ class ProductionBuildingUi : public Building2dUi {
 
   void Working() override;
   void FilishWorking() override;
-  void Bind() override;
 
  protected:
+  void BindOwnParts() override;
   // The amount shown on a finished production: the estimate without the hero bonus.
   virtual int ResultNumber(const ProductionBuildingData& record) const;
-
- private:
-  bool boundOwn_ = false;
 };
 
 // The field's overlay: a finished crop shows what the collection will store, hero bonus included.

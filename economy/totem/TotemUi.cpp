@@ -6,10 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
-void TotemUi::Bind() {
-  Building2dUi::Bind();
-  if (boundOwn_) return;
-  boundOwn_ = true;
+void TotemUi::BindOwnParts() {
   partyImg = PartComponent<engine::Image>("partyImg");
   totemNameTxt = PartComponent<engine::Text>("totemNameTxt");
   totemLv = PartComponent<engine::Text>("totemLv");

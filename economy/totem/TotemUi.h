@@ -18,8 +18,7 @@ class TotemUi : public Building2dUi {
   // Name and level, then Idle(), whatever the totem's state.
   void Refresh(const std::shared_ptr<MapBuildingData>& md) override;
   void Idle() override;
-  void Bind() override;
 
- private:
-  bool boundOwn_ = false;
+ protected:
+  void BindOwnParts() override;
 };
