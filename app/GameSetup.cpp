@@ -71,6 +71,8 @@ void SetUpGame() {
   // The start flow registers the start scene at every call: a world reset forgets scenes.
   flow::SetUpFlow();
   hud::RegisterMapScene();
+  // The script driver's tile lookup, also after a test has taken it away.
+  InstallTileToScreen();
   static bool done = false;
   if (done) return;
   done = true;
@@ -87,7 +89,6 @@ void SetUpGame() {
   economy::RegisterEconomyComponents();
   military::RegisterMilitaryComponents();
   InstallMapRecordClasses();
-  InstallTileToScreen();
   ScheduleDevStart();
 }
 

@@ -6,6 +6,8 @@
 #include <ostream>
 #include <vector>
 
+#include "core/state/GameManager.h"
+#include "core/state/MapBuildingData.h"
 #include "engine/Host.h"
 #include "engine/Input.h"
 #include "engine/World.h"
@@ -221,6 +223,55 @@ bool HeadlessDriver::waitForScene(std::string& error) {
   return true;
 }
 
+std::optional<Vec2> HeadlessDriver::tileOnScreen(long x, long y, std::string& error) {
+  std::optional<Vec2> p;
+  if (tileHook()) p = tileHook()(static_cast<int>(x), static_cast<int>(y));
+  if (!p) error = "no map is shown, so tile (" + std::to_string(x) + ", " + std::to_string(y) + ") has no place on screen";
+  return p;
+}
+
+bool HeadlessDriver::expectBuilding(std::string_view args, std::string& error) {
+  static constexpr std::pair<BuildingState, std::string_view> kStates[] = {
+      {BuildingState::Idle, "Idle"},         {BuildingState::Building, "Building"},
+      {BuildingState::FilishBuilding, "FilishBuilding"}, {BuildingState::Uping, "Uping"},
+      {BuildingState::FilishUping, "FilishUping"}, {BuildingState::Working, "Working"},
+      {BuildingState::FilishSth, "FilishSth"}, {BuildingState::Crashing, "Crashing"},
+      {BuildingState::FinishCrash, "FinishCrash"}, {BuildingState::Broken, "Broken"}};
+  const auto name = [](BuildingState s) {
+    for (const auto& [state, text] : kStates)
+      if (state == s) return std::string(text);
+    return std::to_string(static_cast<int>(s));
+  };
+  const auto w = words(args);
+  long x = 0, y = 0, lv = 0;
+  const BuildingState* wanted = nullptr;
+  if (w.size() >= 3)
+    for (const auto& [state, text] : kStates)
+      if (text == w[2]) wanted = &state;
+  if ((w.size() != 3 && w.size() != 4) || !parseLong(w[0], x) || !parseLong(w[1], y) || !wanted ||
+      (w.size() == 4 && !parseLong(w[3], lv))) {
+    error = "expected expect-building X Y STATE [LV] with STATE one of Idle, Building, FilishBuilding, Uping, "
+            "FilishUping, Working, FilishSth, Crashing, FinishCrash, Broken";
+    return false;
+  }
+  const std::string where = "tile (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+  GameManager::ItemPtr item;
+  if (!GameManager::pdata || !GameManager::TryGetItemData(Dot(static_cast<int>(x), static_cast<int>(y)), item)) {
+    error = "no item stands on " + where;
+    return false;
+  }
+  const auto* b = dynamic_cast<const MapBuildingData*>(item.get());
+  if (!b) {
+    error = "the item on " + where + " is no building";
+    return false;
+  }
+  if (b->State != *wanted || (w.size() == 4 && b->Lv != lv)) {
+    error = "the building " + b->PrefabId + " on " + where + " is " + name(b->State) + " at level " + std::to_string(b->Lv);
+    return false;
+  }
+  return true;
+}
+
 bool HeadlessDriver::RunLine(std::string_view raw, std::string& error) {
   while (!raw.empty() && (raw.back() == '\r' || raw.back() == '\n')) raw.remove_suffix(1);
   const std::string_view line = trim(raw);
@@ -269,14 +320,35 @@ bool HeadlessDriver::RunLine(std::string_view raw, std::string& error) {
       error = "expected tap-tile X Y (whole tile numbers)";
       return false;
     }
-    std::optional<Vec2> p;
-    if (tileHook()) p = tileHook()(static_cast<int>(x), static_cast<int>(y));
-    if (!p) {
-      error = "no map is shown, so tile (" + std::to_string(x) + ", " + std::to_string(y) + ") has no place on screen";
+    const std::optional<Vec2> p = tileOnScreen(x, y, error);
+    return p && tap(*p, error);
+  }
+  if (cmd == "drag-tile") {
+    const auto w = words(args);
+    long x1 = 0, y1 = 0, x2 = 0, y2 = 0, count = 0;
+    if (w.size() != 5 || !parseLong(w[0], x1) || !parseLong(w[1], y1) || !parseLong(w[2], x2) ||
+        !parseLong(w[3], y2) || !parseLong(w[4], count) || count < 1 || count > 100000) {
+      error = "expected drag-tile X1 Y1 X2 Y2 FRAMES (whole tile numbers, at least one frame)";
       return false;
     }
-    return tap(*p, error);
+    const std::optional<Vec2> from = tileOnScreen(x1, y1, error);
+    if (!from) return false;
+    const std::optional<Vec2> to = tileOnScreen(x2, y2, error);
+    return to && drag(*from, *to, static_cast<int>(count), error);
   }
+  if (cmd == "drag-to-tile") {
+    const auto w = words(args);
+    float sx = 0, sy = 0;
+    long x = 0, y = 0, count = 0;
+    if (w.size() != 5 || !parseFloat(w[0], sx) || !parseFloat(w[1], sy) || !parseLong(w[2], x) ||
+        !parseLong(w[3], y) || !parseLong(w[4], count) || count < 1 || count > 100000) {
+      error = "expected drag-to-tile SX SY X Y FRAMES (a screen point, whole tile numbers, at least one frame)";
+      return false;
+    }
+    const std::optional<Vec2> to = tileOnScreen(x, y, error);
+    return to && drag({sx, sy}, *to, static_cast<int>(count), error);
+  }
+  if (cmd == "expect-building") return expectBuilding(args, error);
   if (cmd == "drag") {
     if (!numbers(args, 5, n, error, "drag SX1 SY1 SX2 SY2 FRAMES")) return false;
     if (n[4] < 1 || n[4] > 100000 || n[4] != std::floor(n[4])) {

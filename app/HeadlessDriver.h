@@ -16,8 +16,12 @@
 //   type TEXT                             into the focused (or the only) input field, then submit
 //   tap-tile X Y | tap-screen SX SY       a short tap: pressed in one frame, released in the next
 //   drag SX1 SY1 SX2 SY2 FRAMES           press, move over FRAMES frames, release
+//   drag-tile X1 Y1 X2 Y2 FRAMES          the same from one map tile to another
+//   drag-to-tile SX SY X Y FRAMES         the same from a screen point to a map tile
 //   key NAME                              press and release a key
 //   expect TEXT | expect-not TEXT         some visible text contains TEXT / none does
+//   expect-building X Y STATE [LV]        the building on tile X,Y is in STATE (Idle, Building,
+//                                         FilishBuilding, ...) and, when given, at level LV
 //   dump                                  the visible UI, one control a line
 //   screenshot FILE                       a PNG of the frame (window backend only)
 //   quit
@@ -46,6 +50,8 @@ class HeadlessDriver {
   bool type(const std::string& text, std::string& error);
   bool drag(engine::Vec2 from, engine::Vec2 to, int count, std::string& error);
   bool waitForScene(std::string& error);
+  std::optional<engine::Vec2> tileOnScreen(long x, long y, std::string& error);
+  bool expectBuilding(std::string_view args, std::string& error);
 
   std::ostream& out_;
   std::ostream& err_;

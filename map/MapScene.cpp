@@ -56,10 +56,14 @@ void RegisterMapComponents() {
 engine::GameObject* BuildMapScene() {
   engine::GameObject* camera = engine::GameObject::Create("Main Camera");
   auto* cam = camera->AddComponent<engine::Camera>();
-  cam->orthographicSize = 10;
+  // Tiles are four world units wide: on a portrait screen the map opens showing between five
+  // and six tiles across, and the player zooms between two and nine.
+  cam->orthographicSize = 20;
   cam->background = engine::Color{0.42f, 0.55f, 0.33f, 1};
   camera->SetPosition({0, 0, -110});
-  camera->AddComponent<CameraMove>();
+  auto* mover = camera->AddComponent<CameraMove>();
+  mover->minDistance = 6;
+  mover->maxDistance = 32;
   // The shade over the ground while a building is being placed: it follows the camera and
   // lies just behind the candidate-tile markers.
   if (engine::GameObject* shade = engine::Templates::Instantiate("building2d/dotMesh", camera)) {

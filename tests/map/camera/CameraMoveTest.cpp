@@ -25,6 +25,9 @@ class CameraRules : public MapTest {
     CameraMove* m = Mover();
     m->xMin = m->zMin = -100;
     m->xMax = m->zMax = 100;
+    // The component's own zoom limits (the map scene widens them).
+    m->minDistance = 4;
+    m->maxDistance = 10;
     Cam()->orthographicSize = 10;
     m->SnapTo({0, 0, 0});
     Step(1);
