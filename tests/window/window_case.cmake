@@ -1,0 +1,28 @@
+# Plays a script in the game's window under Xvfb. "@OUT@" in the script stands for the folder
+# the screenshots go to; every screenshot the script names must come out as a PNG.
+file(REMOVE_RECURSE ${OUT_DIR} ${DATA_DIR})
+file(MAKE_DIRECTORY ${OUT_DIR})
+file(READ ${SCRIPT} text)
+string(REPLACE "@OUT@" "${OUT_DIR}" text "${text}")
+set(script ${OUT_DIR}/script.kiva)
+file(WRITE ${script} "${text}")
+execute_process(
+  COMMAND ${XVFB_RUN} -a -s "-screen 0 720x1280x24" ${KIVA} --script ${script} --data-dir ${DATA_DIR}
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 240)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "exit ${rc}\n${out}\n${err}")
+endif()
+string(REGEX MATCHALL "screenshot [^\n]+" shots "${text}")
+if(NOT shots)
+  message(FATAL_ERROR "the script takes no screenshot")
+endif()
+foreach(line IN LISTS shots)
+  string(REPLACE "screenshot " "" png "${line}")
+  if(NOT EXISTS ${png})
+    message(FATAL_ERROR "no screenshot ${png} written\n${out}\n${err}")
+  endif()
+  file(READ ${png} head LIMIT 8 HEX)
+  if(NOT head STREQUAL "89504e470d0a1a0a")
+    message(FATAL_ERROR "screenshot ${png} is not a PNG: ${head}")
+  endif()
+endforeach()
