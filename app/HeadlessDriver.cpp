@@ -102,23 +102,31 @@ bool HeadlessDriver::frames(long count, std::string& error) {
   return true;
 }
 
+void HeadlessDriver::pointer(engine::Backend::PointerAction action, Vec2 p) {
+  // In the window the press goes through the window's mouse events, as the player's would.
+  if (engine::Backend* b = engine::Host::backend())
+    b->Pointer(action, p);
+  else
+    engine::Backend::PointerIntoInput(action, p);
+}
+
 bool HeadlessDriver::tap(Vec2 p, std::string& error) {
   // Pressed in one frame and released in the next, well inside the map's short-tap time.
-  engine::Input::PointerDown(0, p);
+  pointer(engine::Backend::PointerAction::Down, p);
   if (!frames(1, error)) return false;
-  engine::Input::PointerUp(0, p);
+  pointer(engine::Backend::PointerAction::Up, p);
   return frames(1, error);
 }
 
 bool HeadlessDriver::drag(Vec2 from, Vec2 to, int count, std::string& error) {
-  engine::Input::PointerDown(0, from);
+  pointer(engine::Backend::PointerAction::Down, from);
   if (!frames(1, error)) return false;
   for (int i = 1; i <= count; ++i) {
     const float t = static_cast<float>(i) / static_cast<float>(count);
-    engine::Input::PointerMove(0, {engine::Lerp(from.x, to.x, t), engine::Lerp(from.y, to.y, t)});
+    pointer(engine::Backend::PointerAction::Move, {engine::Lerp(from.x, to.x, t), engine::Lerp(from.y, to.y, t)});
     if (!frames(1, error)) return false;
   }
-  engine::Input::PointerUp(0, to);
+  pointer(engine::Backend::PointerAction::Up, to);
   return frames(1, error);
 }
 

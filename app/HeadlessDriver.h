@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Host.h"
 #include "engine/Math.h"
 
 // Plays a script against the running game without a window: each line advances frames, presses
@@ -25,7 +26,8 @@
 //   dump                                  the visible UI, one control a line
 //   screenshot FILE                       a PNG of the frame (window backend only)
 //   quit
-// The host must be initialised and the first scene loading; the driver waits for it to show.
+// Taps and drags are the primary pointer: in the window they arrive as the window's own mouse
+// events. The host must be initialised and the first scene loading; the driver waits for it.
 class HeadlessDriver {
  public:
   // Where a tile of the map lies on the screen; the map scene installs it (none: no map shown).
@@ -45,6 +47,7 @@ class HeadlessDriver {
  private:
   bool step();
   bool frames(long count, std::string& error);
+  void pointer(engine::Backend::PointerAction action, engine::Vec2 p);
   bool tap(engine::Vec2 p, std::string& error);
   bool press(bool byPath, std::string_view key, std::string& error);
   bool type(const std::string& text, std::string& error);

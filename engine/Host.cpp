@@ -52,6 +52,20 @@ void Host::Init(const HostOptions& options) {
   });
 }
 
+void Backend::PointerIntoInput(PointerAction action, Vec2 point) {
+  switch (action) {
+    case PointerAction::Down:
+      Input::PointerDown(0, point);
+      break;
+    case PointerAction::Move:
+      Input::PointerMove(0, point);
+      break;
+    case PointerAction::Up:
+      Input::PointerUp(0, point);
+      break;
+  }
+}
+
 void Host::SetBackend(Backend* backend) { H().backend = backend; }
 Backend* Host::backend() { return H().backend; }
 const HostOptions& Host::options() { return H().options; }

@@ -22,6 +22,14 @@ class Backend {
   // Writes a PNG of the last frame; false with a reason when the backend cannot.
   virtual bool Screenshot(const std::filesystem::path& file, std::string& error) = 0;
   virtual bool headless() const = 0;
+
+  // A scripted press of the primary pointer (the mouse on the desktop), at a logical screen
+  // point. A window backend sends it through its own mouse events, so it travels the way a
+  // real mouse does; without a window it goes straight into Input as finger 0.
+  enum class PointerAction { Down, Move, Up };
+  virtual void Pointer(PointerAction action, Vec2 point) { PointerIntoInput(action, point); }
+  // The press straight into Input as finger 0 (what a backend without a window does).
+  static void PointerIntoInput(PointerAction action, Vec2 point);
 };
 
 // A backend with no window: deterministic 1/60 s frames; collects the draw list but shows

@@ -1,5 +1,6 @@
 // The window backend on SDL's offscreen video driver: frames, screenshots, input through the
 // letterbox, frame timing, and the refusal to run without a display.
+#include <cmath>
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -175,6 +176,31 @@ TEST_F(Window, TheMouseIsFingerZeroThroughTheLetterbox) {
   Mouse(SDL_MOUSEBUTTONDOWN, 500, 480, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID);
   Frame();
   EXPECT_EQ(Input::touchCount(), 0);
+}
+
+TEST_F(Window, AScriptedPressTravelsAsTheWindowsMouse) {
+  Open(1000, 960);  // letterboxed: the press must come back where it was aimed
+  const Vec2 aims[] = {{100, 200}, {300.5f, 700.25f}, {539, 1}};
+  // Window coordinates are whole pixels: within half a pixel of the aim.
+  const auto at = [](Vec2 aim) {
+    const Vec2 p = Input::GetTouch(0).position;
+    return std::fabs(p.x - aim.x) <= 0.5f && std::fabs(p.y - aim.y) <= 0.5f;
+  };
+  backend->Pointer(Backend::PointerAction::Down, aims[0]);
+  Frame();
+  ASSERT_EQ(Input::touchCount(), 1);
+  EXPECT_EQ(Input::GetTouch(0).fingerId, 0);
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+  EXPECT_TRUE(at(aims[0])) << Input::GetTouch(0).position.x << "," << Input::GetTouch(0).position.y;
+  backend->Pointer(Backend::PointerAction::Move, aims[1]);
+  Frame();
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
+  EXPECT_TRUE(at(aims[1])) << Input::GetTouch(0).position.x << "," << Input::GetTouch(0).position.y;
+  backend->Pointer(Backend::PointerAction::Up, aims[2]);
+  Frame();
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+  EXPECT_TRUE(at(aims[2])) << Input::GetTouch(0).position.x << "," << Input::GetTouch(0).position.y;
+  EXPECT_TRUE(Input::GetMouseButtonUp(0));
 }
 
 TEST_F(Window, TouchesAreFurtherFingersBesideTheMouse) {

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -232,6 +233,33 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options,
               ", renderer " + m.rendererName + (m.vsync ? " (vsync)" : "") + ", font " +
               m.painter->font().file);
   return self;
+}
+
+void SdlBackend::Pointer(PointerAction action, Vec2 point) {
+  Impl& m = *impl_;
+  const Letterbox lb = m.box();
+  const Vec2 px = lb.ToPixel(point);
+  int ww = 1, wh = 1;
+  SDL_GetWindowSize(m.window, &ww, &wh);
+  const int x = static_cast<int>(std::lround(px.x * static_cast<float>(ww) / static_cast<float>(std::max(lb.outputW, 1))));
+  const int y = static_cast<int>(std::lround(px.y * static_cast<float>(wh) / static_cast<float>(std::max(lb.outputH, 1))));
+  SDL_Event e{};
+  if (action == PointerAction::Move) {
+    e.type = SDL_MOUSEMOTION;
+    e.motion.windowID = SDL_GetWindowID(m.window);
+    e.motion.state = SDL_BUTTON_LMASK;
+    e.motion.x = x;
+    e.motion.y = y;
+  } else {
+    e.type = action == PointerAction::Down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.windowID = SDL_GetWindowID(m.window);
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = action == PointerAction::Down ? SDL_PRESSED : SDL_RELEASED;
+    e.button.clicks = 1;
+    e.button.x = x;
+    e.button.y = y;
+  }
+  SDL_PushEvent(&e);
 }
 
 bool SdlBackend::PumpEvents() {

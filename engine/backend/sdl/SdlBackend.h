@@ -42,6 +42,9 @@ class SdlBackend : public Backend {
   // A PNG of the last frame's content area at the window's resolution (no bars).
   bool Screenshot(const std::filesystem::path& file, std::string& error) override;
   bool headless() const override { return false; }
+  // Queued as the window's own mouse events (left button, window coordinates), so the next
+  // PumpEvents reads it exactly as it reads the player's mouse.
+  void Pointer(PointerAction action, Vec2 point) override;
 
   // Where the logical screen sits in the window right now.
   Letterbox letterbox() const;
