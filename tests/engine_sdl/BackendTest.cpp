@@ -1,10 +1,10 @@
 // The window backend on SDL's offscreen video driver: frames, screenshots, input through the
 // letterbox, frame timing, and the refusal to run without a display.
-#include <cmath>
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
