@@ -69,6 +69,9 @@ engine::Routine MapManager::NextRoundDelgate() {
     co_await engine::NextFrame{};
   }
   roundRunning_ = false;
+  // The week moved people, goods and buildings the HUD counts (workers back from finished
+  // work, newcomers, food eaten): show where they stand now.
+  if (StateHooks::refreshHud) StateHooks::refreshHud();
 }
 
 void MapManager::RunRoundStep(int step) {

@@ -70,7 +70,7 @@ TEST_F(WeeklyRound, NineStepsOverNineFramesWithTheBarAndTextsBetweenThem) {
     EXPECT_EQ(RoundProbePanel::marks[i].progress, expected[i].progress) << i;
     EXPECT_EQ(RoundProbePanel::marks[i].text, expected[i].text) << i;
   }
-  // The HUD shows the new date at the press; the save is in the slot before its summary is
+  // The HUD shows the new date at the press and the week's outcome at the end; the save is in the slot before its summary is
   // stamped; the log line carries the date after the week.
   const std::vector<std::string> order = {"hud (1年3月2日)@0",
                                           "ai@1",
@@ -80,7 +80,8 @@ TEST_F(WeeklyRound, NineStepsOverNineFramesWithTheBarAndTextsBetweenThem) {
                                           "event passround/1/0@6",
                                           "report@7",
                                           "saveInfo kiva_1 (1年3月2日) saved@7",
-                                          "log ··新的回合开始了：(1年3月2日)@8"};
+                                          "log ··新的回合开始了：(1年3月2日)@8",
+                                          "hud (1年3月2日)@8"};
   EXPECT_EQ(calls, order);
   // The slot holds the new date.
   std::shared_ptr<PlayerData> saved;
@@ -130,6 +131,27 @@ TEST_F(WeeklyRound, TheTutorialRefusesWhileBuildingsWaitToBeAcceptedAndChangesNo
   Step(9);
   ASSERT_FALSE(RoundProbePanel::marks.empty());
   EXPECT_EQ(RoundProbePanel::marks.back().progress, 100);
+}
+
+TEST_F(WeeklyRound, WorkersBackFromAFinishedConstructionShowOnTheHudWhenTheRoundEnds) {
+  auto house = AddBuilding<HouseData>("house1", 100, Dot(3, 3));
+  house->currentPopulation = 8;
+  house->workPeople = 5;
+  auto hut = AddBuilding("shed", 200, Dot(8, 8), BuildingState::Building);
+  hut->FinishTime = hut->TargetTime = 1;
+  hut->HirePeople({PeopleLockData(100, 5)});
+  StartScene();
+  std::vector<int> shown;  // the house's workers at each HUD refresh
+  StateHooks::refreshHud = [&] { shown.push_back(house->workPeople); };
+  Begin();
+  Step(9);
+  ASSERT_EQ(hut->State, BuildingState::FilishBuilding);
+  EXPECT_EQ(house->workPeople, 0);
+  EXPECT_TRUE(hut->PeopleLock().empty());
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.front(), 5) << "the press shows the workers still out";
+  EXPECT_EQ(shown.back(), 0) << "the round's end shows them home";
+  EXPECT_FALSE(MapManager::Instance->RoundRunning());
 }
 
 class WinterRound : public WeeklyRound {
@@ -197,7 +219,9 @@ TEST_F(WeeklyRound, AFailingStepIsShownAndTheRoundGoesOnToTheEnd) {
   ASSERT_FALSE(RoundProbePanel::marks.empty());
   EXPECT_EQ(RoundProbePanel::marks.back().progress, 100);
   EXPECT_TRUE(std::filesystem::exists(dataDir / "kiva_1.kiva"));
-  EXPECT_EQ(calls.back(), "log ··新的回合开始了：(1年3月2日)@8");
+  ASSERT_GE(calls.size(), 2u);
+  EXPECT_EQ(calls[calls.size() - 2], "log ··新的回合开始了：(1年3月2日)@8");
+  EXPECT_EQ(calls.back(), "hud (1年3月2日)@8");
 }
 
 TEST_F(WeeklyRound, AFailedSaveIsShownAndTheRoundStillEnds) {
