@@ -70,8 +70,8 @@ TEST_F(WeeklyRound, NineStepsOverNineFramesWithTheBarAndTextsBetweenThem) {
     EXPECT_EQ(RoundProbePanel::marks[i].progress, expected[i].progress) << i;
     EXPECT_EQ(RoundProbePanel::marks[i].text, expected[i].text) << i;
   }
-  // The HUD shows the new date at the press and the week's outcome at the end; the save is in the slot before its summary is
-  // stamped; the log line carries the date after the week.
+  // The HUD shows the new date at the press and the week's outcome at the end; the save is in
+  // the slot before its summary is stamped; the log line carries the date after the week.
   const std::vector<std::string> order = {"hud (1年3月2日)@0",
                                           "ai@1",
                                           "hero@2",
