@@ -3,7 +3,6 @@
 // upper layers' record classes named to the state core, the upward calls recorded, and helpers
 // that place totems, warehouses and houses into a fresh game state.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -26,6 +25,7 @@
 #include "engine/Resources.h"
 #include "military/transport/TransporterData.h"
 #include "military/troop/SoilderItemData.h"
+#include "support/StateWorld.h"
 #include "tribes/SavedClasses.h"
 
 namespace tribetest {
@@ -138,14 +138,7 @@ class TribeWorld : public ::testing::Test {
     RecordKinds::UseTotemClass<TotemData>();
     RecordKinds::UseUnitClasses<SoilderItemData, TransporterData>();
     PeopleHouses::UseHouseClass<HouseData>();
-    std::string name = std::string(::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) + "-" +
-                       ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    for (char& c : name) {
-      if (c == '/') c = '_';
-    }
-    root = std::filesystem::temp_directory_path() / ("kiva-tribes-" + std::to_string(::getpid()) + "-" + name);
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root / "Configs");
+    root = stateworld::FreshRoot("kiva-tribes");
     WriteTable("GoodsConfig", kGoodsConfig);
     WriteTable("WarehouseConfig", kWarehouseConfig);
     WriteTable("MapItemConfig", kMapItemConfig);
@@ -154,17 +147,14 @@ class TribeWorld : public ::testing::Test {
     WriteTable("HeroConfig", kHeroConfig);
     WriteTable("WeaponConfig", WeaponConfig());
     WriteTable("PartyConfig", kPartyConfig);
-    engine::Resources::SetRoot(root);
-    KivaConfigReader::ConfigReader::Reset();
+    stateworld::UseRoot(root);
     engine::DevLog::SetSink([this](engine::DevLog::Level level, const std::string& m) {
       if (level == engine::DevLog::Level::Error) errors.push_back(m);
     });
     GameManager::Reset();
     StateHooks::Reset();
     GameEndHooks::Reset();
-    StateHooks::addPlayerEvent = [this](const std::string& id, int num, const std::string& sub) {
-      playerEvents.push_back(id + "/" + std::to_string(num) + "/" + sub);
-    };
+    stateworld::RecordPlayerEvents(playerEvents);
     StateHooks::refreshHud = [this] { ++hudRefreshes; };
     StateHooks::refreshLocationPanel = [this] { ++locationRefreshes; };
     GameManager::pdata = NewState();
@@ -175,56 +165,27 @@ class TribeWorld : public ::testing::Test {
     StateHooks::Reset();
     GameEndHooks::Reset();
     DataConstructor::ResetBuildingClasses();
-    engine::DevLog::SetSink(nullptr);
-    engine::Resources::SetRoot(KIVA_RESOURCES_DIR);
-    KivaConfigReader::ConfigReader::Reset();
-    std::filesystem::remove_all(root);
+    stateworld::LeaveRoot(root);
   }
 
-  void WriteTable(const std::string& table, const std::string& text) {
-    std::ofstream(root / "Configs" / (table + ".txt"), std::ios::binary) << text;
-  }
+  void WriteTable(const std::string& table, const std::string& text) { stateworld::WriteTable(root, table, text); }
   void WriteFile(const std::string& path, const std::string& text) {
     std::filesystem::create_directories((root / path).parent_path());
     std::ofstream(root / path, std::ios::binary) << text;
   }
 
-  bool AnyErrorContains(const std::string& text) const {
-    for (const auto& e : errors) {
-      if (e.find(text) != std::string::npos) return true;
-    }
-    return false;
-  }
+  bool AnyErrorContains(const std::string& text) const { return stateworld::AnyContains(errors, text); }
 
   // A game outside the tutorial with the player's tribe (100 action points), "Party1" and the wild party.
   static std::shared_ptr<PlayerData> NewState() {
-    auto pd = std::make_shared<PlayerData>();
-    pd->CurrentDramaId = "drama001";
-    pd->SaveFileName = "kiva_2";
-    pd->PlayerTribeId = "Player";
-    for (const char* id : {"Player", "Party1", "Wild"}) pd->Parties.Add(std::make_shared<PartyData>(id));
-    pd->Parties[0]->ActiveValue = 100;
-    return pd;
+    return stateworld::NewState("drama001", "kiva_2", {"Player", "Party1", "Wild"});
   }
 
-  static std::shared_ptr<PartyData> Party(const std::string& id) {
-    for (const auto& p : GameManager::pdata->Parties) {
-      if (p->PartyId == id) return p;
-    }
-    return nullptr;
-  }
+  static std::shared_ptr<PartyData> Party(const std::string& id) { return stateworld::Party(id); }
 
   // A totem owned by `party` on `tile` whose area is the square x0..x1 by y0..y1.
   static std::shared_ptr<TotemData> AddTotem(int mid, const std::string& party, Dot tile, int x0, int x1, int y0, int y1) {
-    auto t = std::make_shared<TotemData>("totem1", mid);
-    t->TilePosition = tile;
-    t->_partyId = party;
-    t->_affectArea = engine::serial::List<Dot>::New();
-    for (int x = x0; x <= x1; ++x) {
-      for (int y = y0; y <= y1; ++y) t->_affectArea.Add(Dot(x, y));
-    }
-    GameManager::pdata->MapItemDatas.Add(t);
-    return t;
+    return stateworld::AddTotem(mid, party, tile, x0, x1, y0, y1);
   }
 
   // A finished warehouse on `tile` holding the given stock.
@@ -232,7 +193,7 @@ class TribeWorld : public ::testing::Test {
     auto w = std::make_shared<WareHouseData>("store1", mid);
     w->TilePosition = tile;
     w->State = BuildingState::Idle;
-    for (const SingleReward& r : stock) w->Goods().Add(std::make_shared<GoodsData>(r.id, r.count));
+    stateworld::Stock(*w, stock);
     GameManager::pdata->MapItemDatas.Add(w);
     return w;
   }
@@ -248,13 +209,8 @@ class TribeWorld : public ::testing::Test {
 
   static std::shared_ptr<HeroData> AddHero(const std::string& onlyId, const std::string& heroId, const std::string& party,
                                            int localMid = 0) {
-    auto h = std::make_shared<HeroData>();
-    h->OnlyId = onlyId;
-    h->HeroId = heroId;
-    h->LocalParty = party;
-    h->Lv = 1;
+    auto h = stateworld::AddHero(onlyId, heroId, party);
     h->LocalMid = localMid;
-    GameManager::pdata->heros.Add(h);
     return h;
   }
 

@@ -4,6 +4,7 @@
 // and palette templates, plus whatever a test writes. Every global the frame touches is reset
 // before and after each test; the developer log is recorded.
 #include "support/SilentWav.h"
+#include "support/UiSteps.h"
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -50,7 +51,7 @@ class ProbePanel : public PanelBase {
   }
 };
 
-class UiFrameFixture : public ::testing::Test {
+class UiFrameFixture : public ::testing::Test, public uisteps::UiSteps {
  protected:
   std::filesystem::path root;
   std::vector<std::pair<engine::DevLog::Level, std::string>> log;
@@ -111,32 +112,6 @@ class UiFrameFixture : public ::testing::Test {
   // A silent mono WAV "Audio/" + name of `seconds`.
   void WriteClip(const std::string& name, float seconds) {
     Write("Audio/" + name + ".wav", kivatest::SilentWav(seconds));
-  }
-
-  static void Step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) engine::World::Frame(1.0f / 60);
-  }
-  static void Seconds(float s) { Step(static_cast<int>(s * 60 + 0.5f)); }
-
-  // Presses the one visible control with this text or name, through the input path.
-  static void Click(std::string_view key) {
-    auto found = engine::UiQuery::FindPressable(key);
-    ASSERT_EQ(found.size(), 1u) << "controls named " << key << ":\n" << engine::UiQuery::Dump();
-    engine::UiQuery::Press(found[0], [] { Step(); });
-  }
-  static bool Shows(std::string_view text) {
-    for (const std::string& t : engine::UiQuery::VisibleTexts())
-      if (t == text) return true;
-    return false;
-  }
-  static int PressableCount(std::string_view key) {
-    return static_cast<int>(engine::UiQuery::FindPressable(key).size());
-  }
-  static int RootsNamed(const std::string& name) {
-    int n = 0;
-    for (engine::GameObject* r : engine::World::Roots())
-      if (!r->destroyed() && r->name == name) ++n;
-    return n;
   }
 
   bool Logged(std::string_view part, engine::DevLog::Level level = engine::DevLog::Level::Error) const {

@@ -35,6 +35,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiQuery.h"
 #include "map/view/MapItem.h"
+#include "support/UiSteps.h"
 
 namespace screenstest {
 
@@ -44,7 +45,7 @@ class FakeView : public MapItem {
   void OnClick() override {}
 };
 
-class ScreensUi {
+class ScreensUi : public uisteps::UiSteps {
  public:
   // The views the map would show, by map id.
   std::vector<std::unique_ptr<FakeView>> views;
@@ -113,29 +114,6 @@ class ScreensUi {
     PanelBase* p = UIManager::ShowPanel(name, data, false);
     Step();
     return dynamic_cast<Panel*>(p);
-  }
-
-  static void Step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) engine::World::Frame(1.0f / 60);
-  }
-  static void Seconds(float s) { Step(static_cast<int>(s * 60 + 0.5f)); }
-
-  // Presses the one visible control with this text or name, through the input path.
-  static void Click(std::string_view key) {
-    auto found = engine::UiQuery::FindPressable(key);
-    ASSERT_EQ(found.size(), 1u) << "controls named " << key << ":\n" << engine::UiQuery::Dump();
-    engine::UiQuery::Press(found[0], [] { Step(); });
-  }
-  static bool Shows(std::string_view text) {
-    for (const std::string& t : engine::UiQuery::VisibleTexts())
-      if (t == text) return true;
-    return false;
-  }
-  static bool CanPress(std::string_view key) { return !engine::UiQuery::FindPressable(key).empty(); }
-  static bool IsOpen(const std::string& rootName) {
-    for (engine::GameObject* r : engine::World::Roots())
-      if (!r->destroyed() && r->name == rootName) return true;
-    return false;
   }
 };
 

@@ -36,6 +36,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiQuery.h"
+#include "support/UiSteps.h"
 
 namespace paneltest {
 
@@ -58,7 +59,7 @@ struct ChooserCall {
 };
 
 template <class World>
-class PanelWorld : public World {
+class PanelWorld : public World, public uisteps::UiSteps {
  protected:
   std::vector<ChooserCall> chooserCalls;
   int locationRefreshes = 0;
@@ -133,36 +134,10 @@ class PanelWorld : public World {
     return p;
   }
 
-  static void Step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) engine::World::Frame(1.0f / 60);
-  }
-  static void Seconds(float s) { Step(static_cast<int>(s * 60 + 0.5f)); }
+  // Presses as the shared step does, then lets the dialog settle one more frame.
+  static void Click(std::string_view key) { UiSteps::Click(key, 1); }
+  static void ClickPath(std::string_view pathEnd) { UiSteps::ClickPath(pathEnd, 1); }
 
-  // Presses the one visible control with this text or name, through the input path.
-  static void Click(std::string_view key) {
-    auto found = engine::UiQuery::FindPressable(key);
-    ASSERT_EQ(found.size(), 1u) << "controls named " << key << ":\n" << engine::UiQuery::Dump();
-    engine::UiQuery::Press(found[0], [] { Step(); });
-    Step();
-  }
-  static void ClickPath(std::string_view pathEnd) {
-    auto found = engine::UiQuery::FindPressableByPath(pathEnd);
-    ASSERT_EQ(found.size(), 1u) << "controls at " << pathEnd << ":\n" << engine::UiQuery::Dump();
-    engine::UiQuery::Press(found[0], [] { Step(); });
-    Step();
-  }
-  static bool Shows(std::string_view text) {
-    for (const std::string& t : engine::UiQuery::VisibleTexts())
-      if (t == text) return true;
-    return false;
-  }
-  static bool CanPress(std::string_view key) { return !engine::UiQuery::FindPressable(key).empty(); }
-  static int RootsNamed(const std::string& name) {
-    int n = 0;
-    for (engine::GameObject* r : engine::World::Roots())
-      if (!r->destroyed() && r->name == name) ++n;
-    return n;
-  }
   // The text or image part `name` of the open dialog `root`.
   static engine::GameObject* Part(const std::string& root, const std::string& name) {
     for (engine::GameObject* r : engine::World::Roots()) {

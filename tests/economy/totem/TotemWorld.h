@@ -3,10 +3,8 @@
 // classes named to the state core, every upward call recorded, and helpers that place totems,
 // warehouses, houses, markets, trees and raiders into a fresh game state.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +32,7 @@
 #include "engine/DevLog.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
+#include "support/StateWorld.h"
 
 namespace totemtest {
 
@@ -183,14 +182,7 @@ class TotemWorld : public ::testing::Test {
     economy::RegisterSavedClasses();
     economy::RegisterRecordKinds();
     PeopleHouses::UseHouseClass<HouseData>();
-    std::string name = std::string(::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) + "-" +
-                       ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    for (char& c : name) {
-      if (c == '/') c = '_';
-    }
-    root = std::filesystem::temp_directory_path() / ("kiva-totem-" + std::to_string(::getpid()) + "-" + name);
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root / "Configs");
+    root = stateworld::FreshRoot("kiva-totem");
     WriteTable("GoodsConfig", kGoodsConfig);
     WriteTable("WarehouseConfig", kWarehouseConfig);
     WriteTable("MapItemConfig", kMapItemConfig);
@@ -200,26 +192,15 @@ class TotemWorld : public ::testing::Test {
     WriteTable("PartyConfig", kPartyConfig);
     WriteTable("HeroConfig", kHeroConfig);
     WriteTable("MarketGoodsConfig", OfferTable(DefaultOffers()));
-    engine::Resources::SetRoot(root);
-    KivaConfigReader::ConfigReader::Reset();
-    engine::DevLog::SetSink([this](engine::DevLog::Level level, const std::string& m) {
-      (level == engine::DevLog::Level::Error ? errors : logs).push_back(m);
-    });
+    stateworld::UseRoot(root);
+    stateworld::RecordLog(errors, logs);
     GameManager::Reset();
     EventCenter::Reset();
     StateHooks::Reset();
     TotemHooks::Reset();
-    StateHooks::addPlayerEvent = [this](const std::string& id, int num, const std::string& sub) {
-      playerEvents.push_back(id + "/" + std::to_string(num) + "/" + sub);
-    };
+    stateworld::RecordPlayerEvents(playerEvents);
     StateHooks::addBuildInfo = [this](const std::string& line) { buildLines.push_back(line); };
-    // A view is a token standing for the record's map id.
-    StateHooks::findView = [this](int mid) -> MapItem* {
-      for (int& m : liveViews) {
-        if (m == mid) return reinterpret_cast<MapItem*>(&m);
-      }
-      return nullptr;
-    };
+    stateworld::ViewsFrom(liveViews);
     StateHooks::rebindView = [](MapItem&, MapItemData&) {};
     StateHooks::clearView = [this](MapItem&) { ++viewsCleared; };
     TotemHooks::showPop = [this](const PopData& pop) { pops.push_back(pop); };
@@ -238,15 +219,10 @@ class TotemWorld : public ::testing::Test {
     StateHooks::Reset();
     TotemHooks::Reset();
     DataConstructor::ResetBuildingClasses();
-    engine::DevLog::SetSink(nullptr);
-    engine::Resources::SetRoot(KIVA_RESOURCES_DIR);
-    KivaConfigReader::ConfigReader::Reset();
-    std::filesystem::remove_all(root);
+    stateworld::LeaveRoot(root);
   }
 
-  void WriteTable(const std::string& table, const std::string& text) {
-    std::ofstream(root / "Configs" / (table + ".txt"), std::ios::binary) << text;
-  }
+  void WriteTable(const std::string& table, const std::string& text) { stateworld::WriteTable(root, table, text); }
   // Replaces a table for the rest of the test.
   void ReplaceTable(const std::string& table, const std::string& text) {
     WriteTable(table, text);
@@ -256,38 +232,21 @@ class TotemWorld : public ::testing::Test {
   // A game on year 1, month 3, week 2 with the player's tribe (100 action points), two other
   // tribes and the wild party.
   static std::shared_ptr<PlayerData> NewState(const std::string& dramaId) {
-    auto pd = std::make_shared<PlayerData>();
-    pd->CurrentDramaId = dramaId;
-    pd->SaveFileName = "kiva_1";
-    pd->PlayerTribeId = "Player";
+    auto pd = stateworld::NewState(dramaId, "kiva_1", {"Player", "Party1", "Party2", "Wild"});
     pd->gameTime = GameTime(1, 3, 2, 1);
-    for (const char* id : {"Player", "Party1", "Party2", "Wild"}) pd->Parties.Add(std::make_shared<PartyData>(id));
-    pd->Parties[0]->ActiveValue = 100;
     return pd;
   }
   void UseTutorial() { GameManager::pdata->CurrentDramaId = "freshmandrama"; }
   static void SetDate(int year, int month, int week) { GameManager::pdata->gameTime = GameTime(year, month, week, 1); }
 
-  static std::shared_ptr<PartyData> Party(const std::string& id) {
-    for (const auto& p : GameManager::pdata->Parties) {
-      if (p->PartyId == id) return p;
-    }
-    return nullptr;
-  }
+  static std::shared_ptr<PartyData> Party(const std::string& id) { return stateworld::Party(id); }
 
   // A totem of `party` on (x0, y0) whose area is the square x0..x1 by y0..y1.
   static std::shared_ptr<TotemData> AddTotem(int mid, const std::string& party, int x0, int x1, int y0, int y1) {
-    auto t = std::make_shared<TotemData>("totem1", mid);
-    t->TilePosition = Dot(x0, y0);
-    t->_partyId = party;
+    auto t = stateworld::AddTotem(mid, party, Dot(x0, y0), x0, x1, y0, y1);
     t->TotemName = "图腾" + std::to_string(mid);
     t->State = BuildingState::Idle;
     t->FinishTime = 9999;
-    t->_affectArea = engine::serial::List<Dot>::New();
-    for (int x = x0; x <= x1; ++x) {
-      for (int y = y0; y <= y1; ++y) t->_affectArea.Add(Dot(x, y));
-    }
-    GameManager::pdata->MapItemDatas.Add(t);
     return t;
   }
 
@@ -303,7 +262,7 @@ class TotemWorld : public ::testing::Test {
   }
   static std::shared_ptr<WareHouseData> AddWarehouse(int mid, Dot tile, const std::vector<SingleReward>& stock) {
     auto w = AddBuilding<WareHouseData>("store1", mid, tile);
-    for (const SingleReward& r : stock) w->Goods().Add(std::make_shared<GoodsData>(r.id, r.count));
+    stateworld::Stock(*w, stock);
     return w;
   }
   static std::shared_ptr<HouseData> AddHouse(int mid, Dot tile, int population) {
@@ -321,13 +280,7 @@ class TotemWorld : public ::testing::Test {
     return s;
   }
   static std::shared_ptr<HeroData> AddHero(const std::string& onlyId, const std::string& heroId, const std::string& party) {
-    auto h = std::make_shared<HeroData>();
-    h->OnlyId = onlyId;
-    h->HeroId = heroId;
-    h->LocalParty = party;
-    h->Lv = 1;
-    GameManager::pdata->heros.Add(h);
-    return h;
+    return stateworld::AddHero(onlyId, heroId, party);
   }
 
   // The map scene's start: the caches are built from the state.
@@ -345,12 +298,7 @@ class TotemWorld : public ::testing::Test {
     return out;
   }
 
-  bool AnyErrorContains(const std::string& text) const {
-    for (const auto& e : errors) {
-      if (e.find(text) != std::string::npos) return true;
-    }
-    return false;
-  }
+  bool AnyErrorContains(const std::string& text) const { return stateworld::AnyContains(errors, text); }
 };
 
 }  // namespace totemtest
