@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "economy/totem/TotemData.h"
 #include "engine/DevLog.h"
 #include "engine/Resources.h"
+#include "map/view/MapItem.h"
 
 namespace stateworld {
 
@@ -72,12 +74,24 @@ inline void RecordPlayerEvents(std::vector<std::string>& events) {
   };
 }
 
-// A view is a token standing for the record's map id: a record has one while its id is in
-// `liveViews`.
+// A stand-in map view, on no object: what the records hand to the view hooks.
+struct TokenView : MapItem {
+  void OnClick() override {}
+};
+
+// A record has a view (one stand-in per map id) while its id is in `liveViews`.
 inline void ViewsFrom(std::vector<int>& liveViews) {
+  static std::map<int, std::unique_ptr<TokenView>> views;
+  views.clear();
   StateHooks::findView = [&liveViews](int mid) -> MapItem* {
-    for (int& m : liveViews) {
-      if (m == mid) return reinterpret_cast<MapItem*>(&m);
+    for (int m : liveViews) {
+      if (m != mid) continue;
+      auto& view = views[mid];
+      if (!view) {
+        view = std::make_unique<TokenView>();
+        view->mapMid = mid;
+      }
+      return view.get();
     }
     return nullptr;
   };

@@ -67,7 +67,9 @@ TEST_P(Demolition, ReleasesHeroAndWorkersAndRefundsNothing) {
   hut->ExecuteFinishCrash();
   EXPECT_EQ(GameManager::GetItemData(hut->Mid), nullptr) << "the building leaves the game at once";
   EXPECT_EQ(FreePeople(), 10) << "the workers go home";
-  if (*c.heroId) EXPECT_TRUE(GameManager::GetHero("chosen")->IsFree());
+  if (*c.heroId) {
+    EXPECT_TRUE(GameManager::GetHero("chosen")->IsFree());
+  }
   EXPECT_EQ(Wood(), 1000 - c.woodPaid) << "no refund";
   EXPECT_EQ(ActionPoints(), 95) << "no refund";
 }

@@ -141,8 +141,11 @@ TEST_F(Placing, EnteringMarksTheFreeTilesAndShowsThePreviewOverTheScreensMiddle)
       if (MapManager::CanHoldBuildingInTotem(Dot(x, y), 100, false)) ++expected;
   EXPECT_EQ(Mode()->ShownCandidateCount(), expected);
   EXPECT_EQ(expected, 21 * 21 - 4) << "the totem, the warehouse, the shed and the road take a tile each";
-  for (const auto& r : Mode()->dotsPool)
-    if (r->activeSelf()) EXPECT_EQ(r->position().z, 99);
+  for (const auto& r : Mode()->dotsPool) {
+    if (r->activeSelf()) {
+      EXPECT_EQ(r->position().z, 99);
+    }
+  }
   engine::GameObject* shade = Mover()->gameObject()->Find("dotMesh");
   ASSERT_NE(shade, nullptr);
   EXPECT_TRUE(shade->activeSelf());
@@ -363,7 +366,7 @@ TEST_F(Placing, LeavingTheModeAlwaysOpensBothGatesAndClearsWhatItShowed) {
     CameraOnTile(Dot(10, 10));
     Mover()->EnterBuildingMode(NewBuilding("shed"), "null");
     const std::size_t candidateObjects = Mode()->dotsPool.size();
-    engine::GameObject* preview = Preview();
+    const engine::ObjectRef preview(Preview());
     engine::Input::PointerDown(0, ScreenOf(PreviewTile()));
     Step(1);
     ASSERT_TRUE(Mode()->onSelectModel) << c.what;
@@ -385,7 +388,7 @@ TEST_F(Placing, LeavingTheModeAlwaysOpensBothGatesAndClearsWhatItShowed) {
     EXPECT_EQ(Mode()->dotsPool.size(), candidateObjects) << "candidate markers are kept for reuse";
     EXPECT_FALSE(Mover()->gameObject()->Find("dotMesh")->activeSelf()) << c.what;
     Step(1);
-    EXPECT_EQ(engine::ObjectRef(preview).get(), nullptr) << "the preview is gone: " << c.what;
+    EXPECT_EQ(preview.get(), nullptr) << "the preview is gone: " << c.what;
     engine::Input::PointerUp(0, {0, 0});
     Step(1);
     // The camera pans again at once.
