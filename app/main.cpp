@@ -36,6 +36,9 @@ Script lines (blank lines and # comments are ignored):
   click-path A/B                the same by object path (the end of the path must match)
   type TEXT                     type into the focused (or only) input field and submit
   tap-tile X Y | tap-screen SX SY | drag SX1 SY1 SX2 SY2 FRAMES | key NAME
+  drag-tile X1 Y1 X2 Y2 FRAMES  drag from one map tile to another
+  drag-to-tile SX SY X Y FRAMES drag from a screen point to a map tile
+  expect-building X Y STATE [LV]  the building on tile X,Y is in that state (and level)
   expect TEXT | expect-not TEXT some visible text contains TEXT (or none does)
   dump                          print the visible controls
   screenshot FILE               PNG of the frame (window only)
