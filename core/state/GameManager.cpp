@@ -22,7 +22,7 @@
 std::shared_ptr<PlayerData> GameManager::pdata;
 OrderedMap<int, GameManager::TotemPtr> GameManager::TotemCache;
 std::unordered_map<int, std::vector<GameManager::ItemPtr>> GameManager::TotemItems;
-FlatMap<int, GameManager::ItemPtr> GameManager::AllItemDataByMidCache;
+DenseMap<int, GameManager::ItemPtr> GameManager::AllItemDataByMidCache;
 TileMap<GameManager::ItemPtr> GameManager::AllStaticItemDataByDotCache;
 OrderedMap<Dot, GameManager::ItemPtr, DotHash, DotEqual> GameManager::AllMovementDataByDotCache;
 std::unordered_map<MapArea, std::vector<GameManager::ItemPtr>, MapAreaHash> GameManager::MapTileAreasData;
@@ -219,7 +219,7 @@ void GameManager::Init() {
   for (std::size_t i = 0; i < count; ++i) {
     if (i + 2 * kInitAhead < count) PrefetchRecord(items[i + 2 * kInitAhead].get());
     if (i + kInitAhead < count) {
-      if (const MapItemData* next = items[i + kInitAhead].get()) AllItemDataByMidCache.Prefetch(next->Mid);
+      if (const MapItemData* next = items[i + kInitAhead].get()) PrefetchCount(next);
     }
     const ItemPtr& record = items[i];
     if (!record) continue;
@@ -241,13 +241,15 @@ void GameManager::Init() {
     } else {
       standing.emplace_back(record->TilePosition, record);
     }
-    if (!AllItemDataByMidCache.try_emplace(record->Mid, record).second) {
-      engine::DevLog::Log("item left out: map id " + std::to_string(record->Mid) + " taken");
-      Shadow(record->Mid);
-    }
+    // Indexed after the pass, which then drops the later records of a shared id.
+    AllItemDataByMidCache.Append(record->Mid, record);
     // The wall tiles, as CaculateWall lists them.
     if (kinds & RecordKinds::kWall) _walls.Add(record->TilePosition);
   }
+  AllItemDataByMidCache.Index([](int mid, const ItemPtr&) {
+    engine::DevLog::Log("item left out: map id " + std::to_string(mid) + " taken");
+    Shadow(mid);
+  });
   AllStaticItemDataByDotCache.Assign(standing, [](const std::pair<Dot, ItemPtr>& entry) {
     engine::DevLog::Log("item " + std::to_string(entry.second->Mid) + " left out: tile " + entry.first.ToString() + " taken");
   });

@@ -11,6 +11,7 @@
 #include "core/grid/Dot.h"
 #include "core/grid/MapArea.h"
 #include "core/state/MapBuildingData.h"
+#include "core/state/DenseMap.h"
 #include "core/state/FlatMap.h"
 #include "core/state/MapItemData.h"
 #include "core/state/OrderedMap.h"
@@ -45,7 +46,8 @@ class GameManager {
   static OrderedMap<int, TotemPtr> TotemCache;
   // Per totem: the standing records whose tile lies in its area.
   static std::unordered_map<int, std::vector<ItemPtr>> TotemItems;
-  static FlatMap<int, ItemPtr> AllItemDataByMidCache;
+  // Every record by map id; the first record of the item list with an id holds it.
+  static DenseMap<int, ItemPtr> AllItemDataByMidCache;
   // Standing records (buildings, side tiles, totems, trees, stones) by tile.
   static TileMap<ItemPtr> AllStaticItemDataByDotCache;
   // Troops and wagons by tile, in insertion order; an entry may hold null after its unit left.
