@@ -97,6 +97,21 @@ inline void ViewsFrom(std::vector<int>& liveViews) {
   };
 }
 
+// A new game of the shipped scenario `dramaId` as the player's, its caches built; null with the
+// reason in `why` when it does not load. From then on the developer log's errors go to `errors`.
+inline std::shared_ptr<PlayerData> StartShippedDrama(const std::string& dramaId, std::vector<std::string>& errors,
+                                                     std::string& why) {
+  auto game = GameManager::LoadDramaData(dramaId, 1, &why);
+  if (!game) return nullptr;
+  game->PlayerTribeId = "Player";
+  GameManager::pdata = game;
+  GameManager::Init();
+  engine::DevLog::SetSink([&errors](engine::DevLog::Level level, const std::string& m) {
+    if (level == engine::DevLog::Level::Error) errors.push_back(m);
+  });
+  return game;
+}
+
 inline bool AnyContains(const std::vector<std::string>& lines, const std::string& text) {
   for (const auto& e : lines) {
     if (e.find(text) != std::string::npos) return true;
@@ -135,6 +150,27 @@ inline std::shared_ptr<TotemData> AddTotem(int mid, const std::string& party, Do
   }
   GameManager::pdata->MapItemDatas.Add(t);
   return t;
+}
+
+// A named, idle totem of `party` standing on (x0, y0) over the square x0..x1 by y0..y1.
+inline std::shared_ptr<TotemData> AddIdleTotem(int mid, const std::string& party, int x0, int x1, int y0, int y1) {
+  auto t = AddTotem(mid, party, Dot(x0, y0), x0, x1, y0, y1);
+  t->TotemName = "图腾" + std::to_string(mid);
+  t->State = BuildingState::Idle;
+  t->FinishTime = 9999;
+  return t;
+}
+
+// An idle building of record class T on `tile`, waiting with no timer running.
+template <class T>
+std::shared_ptr<T> AddIdleBuilding(const std::string& prefab, int mid, Dot tile, int lv = 1) {
+  auto b = std::make_shared<T>(prefab, mid);
+  b->TilePosition = tile;
+  b->Lv = lv;
+  b->State = BuildingState::Idle;
+  b->FinishTime = 9999;
+  GameManager::pdata->MapItemDatas.Add(b);
+  return b;
 }
 
 inline void Stock(WareHouseData& w, const std::vector<SingleReward>& stock) {

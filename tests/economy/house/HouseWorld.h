@@ -217,21 +217,13 @@ class HouseWorld : public ::testing::Test {
 
   // A totem of `party` on (x0, y0) whose area is the square x0..x1 by y0..y1.
   static std::shared_ptr<TotemData> AddTotem(int mid, const std::string& party, int x0, int x1, int y0, int y1) {
-    auto t = stateworld::AddTotem(mid, party, Dot(x0, y0), x0, x1, y0, y1);
-    t->TotemName = "图腾" + std::to_string(mid);
-    t->State = BuildingState::Idle;
-    t->FinishTime = 9999;
-    return t;
+    return stateworld::AddIdleTotem(mid, party, x0, x1, y0, y1);
   }
 
   template <class T>
   static std::shared_ptr<T> AddBuilding(const std::string& prefab, int mid, Dot tile, int lv = 1) {
-    auto b = std::make_shared<T>(prefab, mid);
-    b->TilePosition = tile;
-    b->Lv = lv;
-    b->State = BuildingState::Idle;
-    b->FinishTime = b->TargetTime = 9999;
-    GameManager::pdata->MapItemDatas.Add(b);
+    auto b = stateworld::AddIdleBuilding<T>(prefab, mid, tile, lv);
+    b->TargetTime = 9999;
     return b;
   }
   static std::shared_ptr<WareHouseData> AddWarehouse(int mid, Dot tile, const std::vector<SingleReward>& stock) {

@@ -26,6 +26,7 @@
 #include "engine/DevLog.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
+#include "support/StateWorld.h"
 #include "military/transport/TransporterData.h"
 #include "military/troop/SoilderItemData.h"
 #include "military/walls/WallData.h"
@@ -54,14 +55,7 @@ class ShippedProduction : public ::testing::TestWithParam<const char*> {
     TotemHooks::refreshMinimap = [] {};
     TotemHooks::partyDead = [](const std::string&) {};
     std::string why;
-    auto game = GameManager::LoadDramaData(GetParam(), 1, &why);
-    ASSERT_TRUE(game) << why;
-    game->PlayerTribeId = "Player";
-    GameManager::pdata = game;
-    GameManager::Init();
-    engine::DevLog::SetSink([this](engine::DevLog::Level level, const std::string& m) {
-      if (level == engine::DevLog::Level::Error) errors.push_back(m);
-    });
+    ASSERT_TRUE(stateworld::StartShippedDrama(GetParam(), errors, why)) << why;
     engine::Random::Seed(5);
   }
 
