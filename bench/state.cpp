@@ -8,6 +8,9 @@
 // also does work done once per record (hit points read from the tables, owning totems found),
 // which a saved game has done before. Every size thus measures the same, second round.
 //
+// Without options every size runs five times, interleaved with the others, and the median
+// counts; the program ends by printing how the time grows from 10,000 to 100,000 items.
+//
 // Each operation is measured twice. "Cold" runs it with the processor's caches emptied first:
 // that is how the game meets it (a map start after loading, a round after the player has
 // played for a while), and it compares sizes on equal terms. "Warm" repeats it back to back:
@@ -15,8 +18,11 @@
 // rises with size for want of cache, not of work.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/goods/WareHouseData.h"
@@ -189,4 +195,57 @@ BENCHMARK(BM_Init)->Name("Init/warm")->Apply([](benchmark::internal::Benchmark* 
 BENCHMARK(BM_PassOneRound)->Name("PassOneRound/cold")->Apply([](benchmark::internal::Benchmark* b) { Sizes(b, true, true); });
 BENCHMARK(BM_PassOneRound)->Name("PassOneRound/warm")->Apply([](benchmark::internal::Benchmark* b) { Sizes(b, false, true); });
 
+// Keeps the time of every run (the median when repetitions are asked for) by name.
+class Collect : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& r : runs) {
+      if (r.run_type == Run::RT_Aggregate && r.aggregate_name != "median") continue;
+      if (r.run_type == Run::RT_Iteration && r.repetitions > 1) continue;
+      times[r.run_name.function_name + "/" + r.run_name.args] = r.GetAdjustedRealTime();
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+  std::map<std::string, double> times;
+};
+
 }  // namespace
+
+// Runs five interleaved repetitions of each size unless told otherwise (a machine shared with
+// others slows whole stretches of time; interleaving spreads that over the sizes), then prints
+// how the time grows from 10,000 to 100,000 items.
+int main(int argc, char** argv) {
+  std::vector<char*> args(argv, argv + argc);
+  bool repetitionsGiven = false;
+  for (int i = 1; i < argc; ++i) {
+    if (std::string_view(argv[i]).starts_with("--benchmark_repetitions")) repetitionsGiven = true;
+  }
+  std::string repetitions = "--benchmark_repetitions=5";
+  std::string interleave = "--benchmark_enable_random_interleaving=true";
+  std::string aggregates = "--benchmark_report_aggregates_only=true";
+  if (!repetitionsGiven) {
+    args.insert(args.begin() + 1, {repetitions.data(), interleave.data(), aggregates.data()});
+  }
+  int count = static_cast<int>(args.size());
+  benchmark::Initialize(&count, args.data());
+  if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
+  Collect reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+
+  std::printf("\nTime at 100000 items over the time at 10000 (linear: 10; at most 12 with emptied caches):\n");
+  for (const char* op : {"Init", "PassOneRound"}) {
+    for (const char* mode : {"cold", "warm"}) {
+      std::string name = std::string(op) + "/" + mode;
+      const std::string cold = std::string("/cold:") + (std::string(mode) == "cold" ? "1" : "0");
+      auto small = reporter.times.find(name + "/items:10000" + cold);
+      auto large = reporter.times.find(name + "/items:100000" + cold);
+      if (small == reporter.times.end() || large == reporter.times.end() || small->second <= 0) continue;
+      double ratio = large->second / small->second;
+      bool checked = std::string(mode) == "cold";
+      std::printf("  %-18s %5.1fx%s\n", name.c_str(), ratio,
+                  checked ? (ratio <= 12.0 ? "" : "  over 12") : "  (caches kept warm: small states run from them)");
+    }
+  }
+  return 0;
+}

@@ -1,11 +1,13 @@
 #pragma once
 // A hash map whose entries sit in one vector in the order they were added, with a small index
 // beside it (8 bytes a place: the entry's position and part of its key's hash). Filling it from
-// a list writes the entries one after the other and touches the index only; clearing it releases
-// the values in the same order. For the id cache over every map item, which is filled from the
-// item list at each map start. The subset of std::unordered_map's interface the caches use.
+// a list writes the entries one after the other and touches the index only; filling it again
+// from the same list leaves unchanged values alone; clearing it releases the values in order.
+// For the id cache over every map item, which is filled from the item list at each map start.
+// The subset of std::unordered_map's interface the caches use.
 // Erasing moves the last entry into the gap, so it invalidates iterators and changes the order.
 #include <algorithm>
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -69,9 +71,39 @@ class DenseMap {
   // every appended entry into the index in order, reading their keys one after the other. An
   // appended entry whose key is taken (by an earlier entry) is dropped, order kept, and handed to
   // dropped(key, value) first. Nothing may look up the map between the two.
-  void Append(const K& key, V value) { entries_.emplace_back(key, std::move(value)); }
+  template <class U>
+  void Append(const K& key, U&& value) {
+    if (refilling_ && appendAt_ < entries_.size()) {
+      value_type& entry = entries_[appendAt_];
+      if (!eq_(entry.first, key)) {
+        entry.first = key;
+        keysKept_ = false;
+      }
+      if (!Same(entry.second, value)) entry.second = std::forward<U>(value);
+    } else {
+      keysKept_ = false;
+      entries_.emplace_back(key, std::forward<U>(value));
+    }
+    ++appendAt_;
+  }
+  // Starts filling the map anew. The old entries stay where they are until the appends that
+  // follow overwrite them, so a list filed again in the same order neither releases its values
+  // nor takes them again, and when every key comes back in its place the index is kept as it
+  // is. Index ends the fill and releases the old entries left over.
+  void Refill() {
+    appendAt_ = 0;
+    refilling_ = true;
+    keysKept_ = true;
+  }
   template <class F>
   void Index(F&& dropped) {
+    if (refilling_) {
+      refilling_ = false;
+      if (keysKept_ && appendAt_ == entries_.size() && indexed_ == entries_.size()) return;
+      ReleaseFrom(appendAt_);
+      indexed_ = 0;
+      std::fill(slots_.begin(), slots_.end(), Slot{});
+    }
     const std::size_t n = entries_.size();
     std::size_t kept = indexed_;
     std::size_t need = slots_.size();
@@ -113,17 +145,10 @@ class DenseMap {
 
   // Empties the map, keeping its storage.
   void clear() {
+    refilling_ = false;
+    appendAt_ = 0;
     if (entries_.empty()) return;
-    // Values that own objects elsewhere (shared pointers) touch them when released: ask for
-    // them a few entries ahead.
-    if constexpr (requires(const V& v) { v.get(); }) {
-      const std::size_t n = entries_.size();
-      for (std::size_t i = 0; i < n; ++i) {
-        if (i + 16 < n) PrefetchObject(entries_[i + 16].second.get());
-        entries_[i].second = V();
-      }
-    }
-    entries_.clear();
+    ReleaseFrom(0);
     indexed_ = 0;
     std::fill(slots_.begin(), slots_.end(), Slot{});
   }
@@ -144,6 +169,32 @@ class DenseMap {
   static void PrefetchObject(const void* p) {
     if (!p) return;
     __builtin_prefetch(static_cast<const char*>(p) - 16);
+  }
+
+  // Whether a value already holds what is to be stored: shared pointers to the same object
+  // with the same owner.
+  template <class U>
+  static bool Same(const V& held, const U& value) {
+    if constexpr (requires { held.owner_before(value); }) {
+      return held == value && !held.owner_before(value) && !value.owner_before(held);
+    } else if constexpr (std::equality_comparable_with<const V&, const U&>) {
+      return held == value;
+    } else {
+      return false;
+    }
+  }
+
+  // Drops the entries from position `from` on. Values that own objects elsewhere (shared
+  // pointers) touch them when released: ask for them a few entries ahead.
+  void ReleaseFrom(std::size_t from) {
+    const std::size_t n = entries_.size();
+    if constexpr (requires(const V& v) { v.get(); }) {
+      for (std::size_t i = from; i < n; ++i) {
+        if (i + 16 < n) PrefetchObject(entries_[i + 16].second.get());
+        entries_[i].second = V();
+      }
+    }
+    entries_.resize(std::min(from, n));
   }
 
   std::uint32_t Tag(const K& key) const {
@@ -209,6 +260,9 @@ class DenseMap {
   std::vector<value_type> entries_;
   std::vector<Slot> slots_;
   std::size_t indexed_ = 0;  // entries_ before this position are in the index
+  std::size_t appendAt_ = 0;  // while refilling: where the next appended entry goes
+  bool refilling_ = false;
+  bool keysKept_ = false;  // while refilling: every key appended so far was in its place
   std::size_t mask_ = 0;
   int bits_ = 0;
   Hash hash_;

@@ -85,14 +85,19 @@ class BelongIndex {
     return Stamp{body, body ? body->version : 0, area.size()};
   }
 
-  bool Current() const {
+  // While no list of tiles anywhere changed since the last look, no area did either; else
+  // every area is looked at again.
+  bool Current() {
     if (!valid_ || stamps_.size() != GameManager::TotemCache.size()) return false;
+    const std::uint64_t edits = engine::serial::List<Dot>::Edits();
+    if (edits == checkedAt_) return true;
     bool same = true;
     std::size_t i = 0;
     GameManager::TotemCache.ForEach([&](int, const GameManager::TotemPtr& totem) {
       if (same && !(StampOf(RecordKinds::TotemArea(*totem)) == stamps_[i])) same = false;
       ++i;
     });
+    if (same) checkedAt_ = edits;
     return same;
   }
 
@@ -105,9 +110,11 @@ class BelongIndex {
       for (const Dot& d : area) first_.try_emplace(Dot(d.X, d.Y), totem);
     });
     valid_ = true;
+    checkedAt_ = engine::serial::List<Dot>::Edits();
   }
 
   bool valid_ = false;
+  std::uint64_t checkedAt_ = 0;  // the count of tile-list edits when the stamps were last found current
   std::vector<Stamp> stamps_;
   FlatMap<Dot, GameManager::TotemPtr, DotHash, DotEqual> first_;
 };
@@ -190,37 +197,58 @@ namespace {
 // records (and cache places) a few steps ahead while they work on the current one.
 constexpr int kPrefetchAhead = 6;
 constexpr std::size_t kInitAhead = 16;
-constexpr std::size_t kAreaAhead = 32;
+constexpr std::size_t kAreaAhead = 64;
 
-// The count block of a record made with make_shared, touched when the record is shared.
-void PrefetchCount(const MapItemData* record) {
-  if (record) __builtin_prefetch(reinterpret_cast<const char*>(record) - 16);
-}
-
+// A record with its count block, which sits right before it when made with make_shared.
 void PrefetchRecord(const MapItemData* record) {
   if (!record) return;
-  const char* p = reinterpret_cast<const char*>(record);
-  for (std::size_t line = 0; line < sizeof(MapBuildingData); line += 64) __builtin_prefetch(p + line);
+  const char* p = reinterpret_cast<const char*>(record) - 16;
+  for (std::size_t line = 0; line < sizeof(MapBuildingData) + 16; line += 64) __builtin_prefetch(p + line);
+}
+
+// What a building's round reads beyond the record: its hit points. The record itself must
+// have been asked for earlier.
+void PrefetchParts(const MapItemData* record) {
+  if (!record || !RecordClass<MapBuildingData>::Is(*record)) return;
+  if (const HealthData* health = static_cast<const MapBuildingData*>(record)->_health.get()) __builtin_prefetch(health);
+}
+
+// What a map start reads of a record: its count block, its class, id, tile and garbage flag.
+void PrefetchHead(const MapItemData* record) {
+  if (!record) return;
+  const char* from = reinterpret_cast<const char*>(record) - 16;
+  const char* to = reinterpret_cast<const char*>(&record->_belongTotemMid);
+  for (const char* p = from; p <= to; p += 64) __builtin_prefetch(p);
+  __builtin_prefetch(to);
 }
 
 }  // namespace
 
 void GameManager::Init() {
-  ClearCaches();
+  if (!pdata) {
+    ClearCaches();
+    _walls = engine::serial::List<Dot>::New();
+    return;
+  }
+  // The id cache, the tile cache and the totems' lists are filled again over what they held:
+  // entries that come out the same stay in place, so a map start over the records of the last
+  // one neither releases nor takes them again.
+  TotemCache.Clear();
+  AllMovementDataByDotCache.Clear();
+  ShadowMids().clear();
+  GarbagePending() = false;
+  Belong().Invalidate();
+  AllItemDataByMidCache.Refill();
   _walls = engine::serial::List<Dot>::New();
-  if (!pdata) return;
   auto& items = pdata->MapItemDatas;
   const std::size_t count = items.size();
   AllItemDataByMidCache.reserve(count);
   // The standing records with their tiles, in list order: the tile cache is laid over their
-  // rectangle once they are all known.
-  static std::vector<std::pair<Dot, ItemPtr>> standing;
+  // rectangle once they are all known. Pointers into the item list, which the pass leaves be.
+  static std::vector<std::pair<Dot, const ItemPtr*>> standing;
   standing.reserve(count);
   for (std::size_t i = 0; i < count; ++i) {
-    if (i + 2 * kInitAhead < count) PrefetchRecord(items[i + 2 * kInitAhead].get());
-    if (i + kInitAhead < count) {
-      if (const MapItemData* next = items[i + kInitAhead].get()) PrefetchCount(next);
-    }
+    if (i + kInitAhead < count) PrefetchHead(items[i + kInitAhead].get());
     const ItemPtr& record = items[i];
     if (!record) continue;
     // A record removed in mid-round and saved before the round dropped it stays out of every
@@ -239,7 +267,7 @@ void GameManager::Init() {
       if (!AllMovementDataByDotCache.TryAdd(record->TilePosition, record))
         engine::DevLog::Log("moving unit " + std::to_string(record->Mid) + " left out: tile " + record->TilePosition.ToString() + " taken");
     } else {
-      standing.emplace_back(record->TilePosition, record);
+      standing.emplace_back(record->TilePosition, &record);
     }
     // Indexed after the pass, which then drops the later records of a shared id.
     AllItemDataByMidCache.Append(record->Mid, record);
@@ -250,22 +278,27 @@ void GameManager::Init() {
     engine::DevLog::Log("item left out: map id " + std::to_string(mid) + " taken");
     Shadow(mid);
   });
-  AllStaticItemDataByDotCache.Assign(standing, [](const std::pair<Dot, ItemPtr>& entry) {
-    engine::DevLog::Log("item " + std::to_string(entry.second->Mid) + " left out: tile " + entry.first.ToString() + " taken");
+  AllStaticItemDataByDotCache.Assign(standing, [](const std::pair<Dot, const ItemPtr*>& entry) {
+    engine::DevLog::Log("item " + std::to_string((*entry.second)->Mid) + " left out: tile " + entry.first.ToString() + " taken");
   });
   standing.clear();
+  std::erase_if(TotemItems, [](const auto& entry) { return !TotemCache.Contains(entry.first); });
   TotemCache.ForEach([](int mid, const TotemPtr& totem) {
     auto& list = TotemItems[mid];
+    std::size_t filled = 0;
     const auto& area = RecordKinds::TotemArea(*totem).View();
     for (std::size_t i = 0; i < area.size(); ++i) {
-      if (i + 2 * kAreaAhead < area.size()) AllStaticItemDataByDotCache.Prefetch(area[i + 2 * kAreaAhead]);
-      if (i + kAreaAhead < area.size()) {
-        auto ahead = AllStaticItemDataByDotCache.find(area[i + kAreaAhead]);
-        if (ahead != AllStaticItemDataByDotCache.end()) PrefetchCount(ahead->second.get());
-      }
+      if (i + kAreaAhead < area.size()) AllStaticItemDataByDotCache.Prefetch(area[i + kAreaAhead]);
       auto it = AllStaticItemDataByDotCache.find(area[i]);
-      if (it != AllStaticItemDataByDotCache.end()) list.push_back(it->second);
+      if (it == AllStaticItemDataByDotCache.end()) continue;
+      if (filled == list.size()) {
+        list.push_back(it->second);
+      } else if (list[filled] != it->second) {
+        list[filled] = it->second;
+      }
+      ++filled;
     }
+    list.resize(filled);
   });
   if (!IsFreshDrama()) {
     std::string me = PlayerPartyId();
@@ -296,7 +329,8 @@ void GameManager::PassOneRound(int /*day*/) {
   auto& items = pdata->MapItemDatas;
   for (int i = items.Count() - 1; i >= 0; --i) {
     if (i >= items.Count()) continue;
-    if (i >= kPrefetchAhead) PrefetchRecord(items[static_cast<std::size_t>(i - kPrefetchAhead)].get());
+    if (i >= 2 * kPrefetchAhead) PrefetchRecord(items[static_cast<std::size_t>(i - 2 * kPrefetchAhead)].get());
+    if (i >= kPrefetchAhead) PrefetchParts(items[static_cast<std::size_t>(i - kPrefetchAhead)].get());
     ItemPtr record = items[static_cast<std::size_t>(i)];
     if (record) record->PassOneRound();
   }

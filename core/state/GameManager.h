@@ -15,6 +15,7 @@
 #include "core/state/FlatMap.h"
 #include "core/state/MapItemData.h"
 #include "core/state/OrderedMap.h"
+#include "core/state/RecordCast.h"
 #include "core/state/TileMap.h"
 #include "core/state/Weather.h"
 #include "engine/serial/Saved.h"
@@ -157,8 +158,10 @@ class GameManager {
   template <class T>
   static std::vector<std::shared_ptr<T>> GetAllSpItemInTotem(int totemMid) {
     std::vector<std::shared_ptr<T>> out;
-    for (const auto& item : GetAllItemInTotem(totemMid)) {
-      if (auto t = std::dynamic_pointer_cast<T>(item)) out.push_back(std::move(t));
+    const auto& items = GetAllItemInTotem(totemMid);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      PrefetchRecordAhead(items, i);
+      if (auto t = RecordAs<T>(items[i])) out.push_back(std::move(t));
     }
     return out;
   }
@@ -167,9 +170,12 @@ class GameManager {
   static engine::serial::List<std::shared_ptr<T>> GetTotemBuildingData(int totemMid) {
     if (totemMid == -1) return nullptr;
     auto out = engine::serial::List<std::shared_ptr<T>>::New();
-    for (const auto& item : GetAllItemInTotem(totemMid)) {
+    const auto& items = GetAllItemInTotem(totemMid);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      PrefetchRecordAhead(items, i);
+      const auto& item = items[i];
       if (item->IsSide || item->IsGarbage) continue;
-      if (auto t = std::dynamic_pointer_cast<T>(item)) out.Add(std::move(t));
+      if (auto t = RecordAs<T>(item)) out.Add(std::move(t));
     }
     return out;
   }

@@ -70,9 +70,20 @@ int GameManager::GetTotemBuildingValue(int totemMid) {
     return 0;
   }
   int sum = 0;
-  for (const auto& item : it->second) {
-    if (!std::dynamic_pointer_cast<MapBuildingData>(item)) continue;
-    if (auto row = KivaConfigReader::BuildingInfoConfig::Find(item->PrefabId, 1)) sum += row->BuildingValue;
+  const engine::serial::String* lastId = nullptr;
+  int lastValue = 0;
+  const auto& items = it->second;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    PrefetchRecordAhead(items, i);
+    const auto& item = items[i];
+    if (!IsRecordOf<MapBuildingData>(item)) continue;
+    // Neighbours are mostly of one kind: the last kind's value is kept at hand.
+    if (!lastId || *lastId != item->PrefabId) {
+      lastId = &item->PrefabId;
+      auto row = KivaConfigReader::BuildingInfoConfig::Find(item->PrefabId, 1);
+      lastValue = row ? row->BuildingValue : 0;
+    }
+    sum += lastValue;
   }
   return sum;
 }

@@ -24,8 +24,13 @@ void RecordKinds::GiveBackWorkers(MapItemData& house, int count) {
 
 unsigned RecordKinds::KindsOf(const MapItemData& d) {
   const std::type_info* type = &typeid(d);
+  // The same class nearly always has the same type_info object: look for that first, and only
+  // then compare names, which costs a string comparison per class known.
   for (const auto& [t, kinds] : known_) {
-    if (t == type || *t == *type) return kinds;
+    if (t == type) return kinds;
+  }
+  for (const auto& [t, kinds] : known_) {
+    if (*t == *type) return kinds;
   }
   unsigned kinds = 0;
   if (totem_.is && totem_.is(d)) kinds |= kTotem;

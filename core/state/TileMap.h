@@ -88,19 +88,44 @@ class TileMap {
   }
 
   // Replaces the contents by `entries` in their order, the first entry of a tile winning, over
-  // a grid laid on their rectangle. Calls taken(entry) for every entry left out; the entries
-  // are moved from.
-  template <class Taken>
-  void Assign(std::vector<value_type>& entries, Taken&& taken) {
-    clear();
-    Lay(entries);
-    for (value_type& entry : entries) {
-      if (find(entry.first)) {
+  // a grid laid on their rectangle. Calls taken(entry) for every entry left out. An entry's
+  // value is either a V, moved from, or a pointer to one, copied from. A cell that already
+  // holds the same value keeps it: a map start over the same records leaves them untouched.
+  template <class E, class Taken>
+  void Assign(std::vector<E>& entries, Taken&& taken) {
+    outside_.clear();
+    Lay(RectOf(entries));
+    claimed_.assign(cells_.size(), 0);
+    const std::size_t before = gridSize_;
+    std::size_t live = 0, kept = 0;
+    for (E& entry : entries) {
+      const Dot& key = entry.first;
+      if (value_type* cell = Cell(key)) {
+        std::uint8_t& claimed = claimed_[static_cast<std::size_t>(cell - cells_.data())];
+        if (claimed) {
+          taken(entry);
+          continue;
+        }
+        claimed = 1;
+        ++live;
+        if (!Empty(*cell)) ++kept;
+        if (Empty(*cell) || !Same(cell->second, ValueOf(entry.second))) cell->second = Take(entry.second);
+        cell->first = key;
+      } else if (outside_.find(key) != outside_.end()) {
         taken(entry);
       } else {
-        try_emplace(entry.first, std::move(entry.second));
+        outside_.try_emplace(key, Take(entry.second));
       }
     }
+    // What the grid held from before and no entry claimed.
+    if (kept < before) {
+      for (std::size_t i = 0; i < cells_.size(); ++i) {
+        if (claimed_[i] || Empty(cells_[i])) continue;
+        cells_[i].first = EmptyKey();
+        cells_[i].second = V();
+      }
+    }
+    gridSize_ = live;
   }
 
  private:
@@ -123,12 +148,18 @@ class TileMap {
   }
   value_type* Cell(const Dot& key) { return const_cast<value_type*>(std::as_const(*this).Cell(key)); }
 
-  // Lays the grid over the rectangle of the entries' tiles; no grid when it would hold far
-  // more cells than entries. The map must be empty.
-  void Lay(const std::vector<value_type>& entries) {
+  struct Rect {
+    std::int64_t minX = 0, minY = 0, width = 0, height = 0;
+    bool operator==(const Rect&) const = default;
+  };
+
+  // The rectangle of the entries' tiles; none when a grid over it would hold far more cells
+  // than entries.
+  template <class E>
+  static Rect RectOf(const std::vector<E>& entries) {
     std::int64_t minX = INT64_MAX, minY = INT64_MAX, maxX = INT64_MIN, maxY = INT64_MIN;
     std::size_t tiles = 0;
-    for (const value_type& entry : entries) {
+    for (const E& entry : entries) {
       if (entry.first.isMe) continue;
       minX = std::min<std::int64_t>(minX, entry.first.X);
       minY = std::min<std::int64_t>(minY, entry.first.Y);
@@ -136,24 +167,40 @@ class TileMap {
       maxY = std::max<std::int64_t>(maxY, entry.first.Y);
       ++tiles;
     }
-    std::int64_t width = tiles ? maxX - minX + 1 : 0;
-    std::int64_t height = tiles ? maxY - minY + 1 : 0;
-    if (tiles == 0 || width * height > static_cast<std::int64_t>(4 * tiles + 4096)) {
-      width = height = 0;
-      minX = minY = 0;
-    }
-    minX_ = minX;
-    minY_ = minY;
-    width_ = width;
-    height_ = height;
-    std::size_t cells = static_cast<std::size_t>(width * height);
-    if (cells_.size() != cells) {
-      cells_.clear();
-      cells_.resize(cells, value_type(EmptyKey(), V()));
+    if (tiles == 0) return Rect{};
+    Rect r{minX, minY, maxX - minX + 1, maxY - minY + 1};
+    if (r.width * r.height > static_cast<std::int64_t>(4 * tiles + 4096)) return Rect{};
+    return r;
+  }
+
+  // Lays the grid over `rect`. The cells stay as they are when the rectangle is the grid's own;
+  // otherwise the map is emptied first.
+  void Lay(const Rect& rect) {
+    if (rect == Rect{minX_, minY_, width_, height_}) return;
+    clear();
+    minX_ = rect.minX;
+    minY_ = rect.minY;
+    width_ = rect.width;
+    height_ = rect.height;
+    cells_.clear();
+    cells_.resize(static_cast<std::size_t>(rect.width * rect.height), value_type(EmptyKey(), V()));
+  }
+
+  static const V& ValueOf(const V& value) { return value; }
+  static const V& ValueOf(const V* value) { return *value; }
+  static V&& Take(V& value) { return std::move(value); }
+  static const V& Take(const V* value) { return *value; }
+  // Shared pointers to the same object with the same owner; equal values otherwise.
+  static bool Same(const V& held, const V& value) {
+    if constexpr (requires { held.owner_before(value); }) {
+      return held == value && !held.owner_before(value) && !value.owner_before(held);
+    } else {
+      return held == value;
     }
   }
 
   std::vector<value_type> cells_;
+  std::vector<std::uint8_t> claimed_;  // per cell, during Assign: taken by an entry already
   std::size_t gridSize_ = 0;
   std::int64_t minX_ = 0, minY_ = 0, width_ = 0, height_ = 0;
   FlatMap<Dot, V, DotHash, DotEqual> outside_;

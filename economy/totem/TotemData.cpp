@@ -170,18 +170,23 @@ const std::vector<std::shared_ptr<MapItemData>>* TotemData::AreaItems() const {
   return &it->second;
 }
 
-int TotemData::HighestMarketLevel() const {
-  if (!AreaItems()) return 1;
-  auto markets = GameManager::GetAllSpItemInTotem<MarketData>(Mid);
+std::vector<std::shared_ptr<MarketData>> TotemData::AreaMarkets() const {
+  if (!AreaItems()) return {};
+  return GameManager::GetAllSpItemInTotem<MarketData>(Mid);
+}
+
+int TotemData::HighestMarketLevel(const std::vector<std::shared_ptr<MarketData>>& markets) {
   if (markets.empty()) return 1;
   int best = markets.front()->Lv;
   for (const auto& m : markets) best = std::max(best, m->Lv);
   return best;
 }
 
-TotemData::OfferRows TotemData::GetGoodsCanGet() {
+TotemData::OfferRows TotemData::GetGoodsCanGet() { return GetGoodsCanGet(AreaMarkets()); }
+
+TotemData::OfferRows TotemData::GetGoodsCanGet(const std::vector<std::shared_ptr<MarketData>>& markets) {
   OfferRows rows;
-  int marketLv = HighestMarketLevel();
+  int marketLv = HighestMarketLevel(markets);
   int value = AreaItems() ? GameManager::GetTotemBuildingValue(Mid) : 0;
   bool tutorial = GameManager::IsFreshDrama();
   for (const auto& row : ConfigReader::Get<MarketGoodsConfig>()) {
@@ -197,8 +202,7 @@ TotemData::OfferRows TotemData::GetGoodsCanGet() {
 
 void TotemData::LoadNewGoods() {
   _shopGoods = engine::serial::List<std::shared_ptr<MarketShopGoodsData>>::New();
-  std::vector<std::shared_ptr<MarketData>> markets;
-  if (AreaItems()) markets = GameManager::GetAllSpItemInTotem<MarketData>(Mid);
+  const std::vector<std::shared_ptr<MarketData>> markets = AreaMarkets();
 
   if (GameManager::IsFreshDrama()) {
     bool grownMarket = std::any_of(markets.begin(), markets.end(), [](const auto& m) { return m->Lv > 1; });
@@ -209,7 +213,7 @@ void TotemData::LoadNewGoods() {
     return;
   }
 
-  OfferRows rows = GetGoodsCanGet();
+  OfferRows rows = GetGoodsCanGet(markets);
   int draws = std::clamp(static_cast<int>(std::min<std::size_t>(markets.size(), INT_MAX)), kMinOffers, kMaxOffers);
   for (int i = 0; i < draws; ++i) {
     // A short table ends the draw with the offers made so far.

@@ -16,6 +16,8 @@ class TotemConfig;
 class MarketGoodsConfig;
 }  // namespace KivaConfigReader
 
+class MarketData;
+
 // A totem and its area of tiles: the unit to which a tribe's buildings, warehouses, people and shop offers belong.
 // It gathers aura through sacrifices and rises in level; the player's totems renew the area's
 // shop offers every month. A totem is never destroyed: used up, it is captured.
@@ -112,6 +114,9 @@ class TotemData : public MapBuildingData {
   // The standing records of the area, or none (logged) for a totem without an item list (one
   // placed during play is indexed from the next map start on).
   const std::vector<std::shared_ptr<MapItemData>>* AreaItems() const;
-  // The highest level among the area's markets; 1 when there is none.
-  int HighestMarketLevel() const;
+  // The area's markets, in area order; none without an item list.
+  std::vector<std::shared_ptr<MarketData>> AreaMarkets() const;
+  // The highest level among the markets; 1 when there is none.
+  static int HighestMarketLevel(const std::vector<std::shared_ptr<MarketData>>& markets);
+  OfferRows GetGoodsCanGet(const std::vector<std::shared_ptr<MarketData>>& markets);
 };

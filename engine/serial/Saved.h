@@ -81,6 +81,23 @@ class List {
   List(std::initializer_list<T> init) : body_(std::make_shared<ListBody<T>>()) {
     for (const T& v : init) Add(v);
   }
+  List(const List&) = default;
+  List(List&& other) noexcept : body_(std::move(other.body_)) { ++edits_; }
+  List& operator=(const List& other) {
+    body_ = other.body_;
+    ++edits_;
+    return *this;
+  }
+  List& operator=(List&& other) noexcept {
+    body_ = std::move(other.body_);
+    ++edits_;
+    return *this;
+  }
+
+  // How many times a list of this element type was changed or pointed at another body, all
+  // lists together: a cache over many lists knows none of them changed while it stays put.
+  // Writing through Items() or operator[] is not counted (nor is it in the modification number).
+  static std::uint64_t Edits() { return edits_; }
 
   static List New(std::int32_t capacity = 0) {
     List l;
@@ -99,10 +116,16 @@ class List {
   explicit operator bool() const { return body_ != nullptr; }
   // Creates the empty list when null (the "create on first use" accessors); returns *this.
   List& EnsureCreated() {
-    if (!body_) body_ = std::make_shared<ListBody<T>>();
+    if (!body_) {
+      body_ = std::make_shared<ListBody<T>>();
+      ++edits_;
+    }
     return *this;
   }
-  void Reset() { body_.reset(); }
+  void Reset() {
+    body_.reset();
+    ++edits_;
+  }
 
   // Elements of a non-null list. View() is also safe on a null list (empty).
   std::vector<T>& Items() { return body_->items; }
@@ -127,16 +150,19 @@ class List {
     Grow(body_->items.size() + 1);
     body_->items.push_back(std::move(v));
     ++body_->version;
+    ++edits_;
   }
   void Insert(std::size_t index, T v) {
     EnsureCreated();
     Grow(body_->items.size() + 1);
     body_->items.insert(body_->items.begin() + static_cast<std::ptrdiff_t>(index), std::move(v));
     ++body_->version;
+    ++edits_;
   }
   void RemoveAt(std::size_t index) {
     body_->items.erase(body_->items.begin() + static_cast<std::ptrdiff_t>(index));
     ++body_->version;
+    ++edits_;
   }
   template <class U>
   bool Remove(const U& v) {
@@ -153,15 +179,20 @@ class List {
     EnsureCreated();
     body_->items.clear();
     ++body_->version;
+    ++edits_;
   }
   void Set(std::size_t index, T v) {
     body_->items[index] = std::move(v);
     ++body_->version;
+    ++edits_;
   }
 
   ListBody<T>* Body() const { return body_.get(); }
   const std::shared_ptr<ListBody<T>>& Shared() const { return body_; }
-  void SetShared(std::shared_ptr<ListBody<T>> b) { body_ = std::move(b); }
+  void SetShared(std::shared_ptr<ListBody<T>> b) {
+    body_ = std::move(b);
+    ++edits_;
+  }
   // True when both name the same list object (or both are null).
   friend bool SameObject(const List& a, const List& b) { return a.body_ == b.body_; }
 
@@ -182,6 +213,7 @@ class List {
     return dummy;
   }
   std::shared_ptr<ListBody<T>> body_;
+  static inline std::uint64_t edits_ = 0;
 };
 
 // The body of a HashSet<T>: elements in slot order (insertion order), the bucket count and

@@ -183,3 +183,52 @@ TEST(OrderedMap, KeepsInsertionOrderThroughReplacementAndErasure) {
 }
 
 }  // namespace
+
+TEST(TileMap, AssigningAgainKeepsUnchangedCellsAndDropsTheRest) {
+  // A map start over pointers into the item list, then another over a changed list.
+  std::vector<std::shared_ptr<int>> records;
+  for (int i = 0; i < 30; ++i) records.push_back(std::make_shared<int>(i));
+  auto entriesOf = [&](const std::vector<std::pair<Dot, int>>& tiles) {
+    std::vector<std::pair<Dot, const std::shared_ptr<int>*>> entries;
+    for (const auto& [tile, record] : tiles) entries.emplace_back(tile, &records[static_cast<std::size_t>(record)]);
+    return entries;
+  };
+  std::vector<std::pair<Dot, int>> first;
+  for (int i = 0; i < 25; ++i) first.emplace_back(Dot(i % 5, i / 5), i);
+  first.emplace_back(Dot(2, 2), 25);  // taken
+  first.emplace_back(MeTile(1, 1), 26);
+  TileMap<std::shared_ptr<int>> tiles;
+  auto entries = entriesOf(first);
+  std::vector<int> taken;
+  tiles.Assign(entries, [&](const auto& entry) { taken.push_back(**entry.second); });
+  EXPECT_EQ(taken, std::vector<int>{25});
+  EXPECT_EQ(tiles.size(), 26u);
+  EXPECT_EQ(records[3].use_count(), 2) << "copied from the pointer";
+  EXPECT_EQ(records[25].use_count(), 1);
+
+  // Same rectangle: tile (4, 4) loses its record, (0, 0) gets another, the rest stay.
+  std::vector<std::pair<Dot, int>> second(first.begin(), first.begin() + 24);
+  second[0].second = 27;
+  second.emplace_back(Dot(0, 4), 28);  // (0, 4) again: taken
+  taken.clear();
+  entries = entriesOf(second);
+  tiles.Assign(entries, [&](const auto& entry) { taken.push_back(**entry.second); });
+  EXPECT_EQ(taken, std::vector<int>{28});
+  EXPECT_EQ(tiles.size(), 24u);
+  EXPECT_EQ(tiles.find(Dot(4, 4)), tiles.end());
+  EXPECT_EQ(tiles.find(Dot(0, 0))->second, records[27]);
+  EXPECT_EQ(tiles.find(Dot(3, 0))->second, records[3]);
+  EXPECT_EQ(tiles.count(MeTile(1, 1)), 0u) << "the old entries outside the grid are gone";
+  EXPECT_EQ(records[24].use_count(), 1) << "the dropped cell released its record";
+  EXPECT_EQ(records[0].use_count(), 1);
+  for (int i = 1; i < 24; ++i) EXPECT_EQ(records[static_cast<std::size_t>(i)].use_count(), 2) << i;
+
+  // A wider rectangle starts over.
+  second.emplace_back(Dot(9, 9), 29);
+  entries = entriesOf(second);
+  tiles.Assign(entries, [](const auto&) {});
+  EXPECT_EQ(tiles.size(), 25u);
+  EXPECT_EQ(tiles.find(Dot(9, 9))->second, records[29]);
+  EXPECT_EQ(tiles.find(Dot(3, 0))->second, records[3]);
+  EXPECT_EQ(tiles.find(Dot(4, 4)), tiles.end());
+}

@@ -139,3 +139,101 @@ TEST(DenseMap, BulkFillKeepsTheFirstEntryOfAKeyAndReportsTheOthers) {
 }
 
 }  // namespace
+
+namespace {
+
+using Entries = std::vector<std::pair<int, std::shared_ptr<int>>>;
+
+// A fill from scratch of the same entries, as the model of a refill.
+DenseMap<int, std::shared_ptr<int>> Filled(const Entries& entries) {
+  DenseMap<int, std::shared_ptr<int>> fresh;
+  for (const auto& [key, value] : entries) fresh.Append(key, value);
+  fresh.Index([](int, const std::shared_ptr<int>&) {});
+  return fresh;
+}
+
+void ExpectSameAs(const DenseMap<int, std::shared_ptr<int>>& got, const DenseMap<int, std::shared_ptr<int>>& want) {
+  ASSERT_EQ(got.size(), want.size());
+  auto g = got.begin();
+  for (auto w = want.begin(); w != want.end(); ++w, ++g) {
+    EXPECT_EQ(g->first, w->first);
+    EXPECT_EQ(g->second, w->second);
+  }
+  for (const auto& [key, value] : want) {
+    auto it = got.find(key);
+    ASSERT_NE(it, got.end()) << key;
+    EXPECT_EQ(it->second, value);
+  }
+}
+
+}  // namespace
+
+TEST(DenseMap, RefillingFromTheSameListTouchesNoValueAndKeepsEveryEntry) {
+  Entries entries;
+  for (int i = 0; i < 500; ++i) entries.emplace_back(1000 + i * 7, std::make_shared<int>(i));
+  DenseMap<int, std::shared_ptr<int>> dense;
+  for (const auto& [key, value] : entries) dense.Append(key, value);
+  dense.Index([](int, const std::shared_ptr<int>&) { ADD_FAILURE() << "no key is shared"; });
+  const long held = entries.front().second.use_count();
+
+  dense.Refill();
+  for (const auto& [key, value] : entries) dense.Append(key, value);
+  EXPECT_EQ(entries.front().second.use_count(), held) << "an unchanged value is neither released nor taken again";
+  dense.Index([](int, const std::shared_ptr<int>&) { ADD_FAILURE() << "no key is shared"; });
+  ExpectSameAs(dense, Filled(entries));
+  EXPECT_EQ(entries.front().second.use_count(), held);
+  // The kept index still works for changes made after the fill.
+  EXPECT_TRUE(dense.try_emplace(5, nullptr).second);
+  EXPECT_EQ(dense.erase(1000), 1u);
+  EXPECT_EQ(dense.find(1000), dense.end());
+  EXPECT_NE(dense.find(5), dense.end());
+}
+
+TEST(DenseMap, ARefillOfAChangedListEndsAsAFillFromScratch) {
+  struct Case {
+    const char* name;
+    int keep;        // entries of the old list coming back first, in order
+    bool reorder;    // the rest in reverse order
+    int added;       // new entries after them
+    bool duplicate;  // a repeated key at the end, dropped
+  };
+  const Case cases[] = {
+      {"shorter", 300, false, 0, false},
+      {"longer", 500, false, 40, false},
+      {"reordered tail", 200, true, 0, false},
+      {"a key repeated", 500, false, 0, true},
+      {"empty", 0, false, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Entries old;
+    for (int i = 0; i < 500; ++i) old.emplace_back(i * 3, std::make_shared<int>(i));
+    DenseMap<int, std::shared_ptr<int>> dense;
+    for (const auto& [key, value] : old) dense.Append(key, value);
+    dense.Index([](int, const std::shared_ptr<int>&) {});
+    std::weak_ptr<int> lastOld = old.back().second;
+
+    Entries next(old.begin(), old.begin() + c.keep);
+    if (c.reorder) next.insert(next.end(), old.rbegin(), old.rend() - c.keep);
+    for (int i = 0; i < c.added; ++i) next.emplace_back(-1 - i, std::make_shared<int>(-i));
+    if (c.duplicate) next.emplace_back(old.front().first, std::make_shared<int>(99));
+    old.clear();
+
+    Entries dropped;
+    dense.Refill();
+    for (const auto& [key, value] : next) dense.Append(key, value);
+    dense.Index([&](int key, const std::shared_ptr<int>& value) { dropped.emplace_back(key, value); });
+    if (c.duplicate) {
+      Entries want{next.back()};
+      next.pop_back();
+      EXPECT_EQ(dropped, want);
+    } else {
+      EXPECT_TRUE(dropped.empty());
+    }
+    ExpectSameAs(dense, Filled(next));
+    EXPECT_EQ(dense.find(-1000), dense.end());
+    if (c.keep < 500 && !c.reorder) {
+      EXPECT_TRUE(lastOld.expired()) << "entries left over are released";
+    }
+  }
+}

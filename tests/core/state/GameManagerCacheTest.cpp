@@ -1,6 +1,7 @@
 // The caches of the game state: what Init indexes, the lookups, registration and removal.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <stdexcept>
 #include <vector>
 
@@ -324,3 +325,88 @@ TEST_F(Caches, PlayerIdMissingIsStoredEmptyAndFocusRefreshesTheHud) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the caches hold, in a form two map starts can be compared by.
+struct CacheSnapshot {
+  std::vector<std::pair<int, GameManager::ItemPtr>> byId;
+  std::map<std::pair<int, int>, GameManager::ItemPtr> byTile;
+  std::map<int, std::vector<GameManager::ItemPtr>> perTotem;
+  std::vector<int> totems;
+  bool operator==(const CacheSnapshot&) const = default;
+};
+
+CacheSnapshot Snapshot() {
+  CacheSnapshot s;
+  for (const auto& [mid, record] : GameManager::AllItemDataByMidCache) s.byId.emplace_back(mid, record);
+  for (const auto& record : GameManager::pdata->MapItemDatas) {
+    auto it = GameManager::AllStaticItemDataByDotCache.find(record->TilePosition);
+    if (it != GameManager::AllStaticItemDataByDotCache.end()) s.byTile[{record->TilePosition.X, record->TilePosition.Y}] = it->second;
+  }
+  for (const auto& [mid, list] : GameManager::TotemItems) s.perTotem[mid] = list;
+  for (const auto& totem : GameManager::GetAllTotemRecords()) s.totems.push_back(totem->Mid);
+  return s;
+}
+
+}  // namespace
+
+TEST_F(Caches, AMapStartOverTheCachesOfAnEarlierOneIndexesAsOneFromScratch) {
+  auto first = AddTotem(1, "Player", Dot(0, 0), 0, 5, 0, 5);
+  auto second = AddTotem(2, "Party1", Dot(10, 10), 8, 12, 8, 12);
+  std::vector<std::shared_ptr<HouseData>> houses;
+  for (int i = 0; i < 12; ++i) houses.push_back(AddBuilding<HouseData>("house1", 100000001 + i, Dot(1 + i % 4, 1 + i / 4)));
+  GameManager::Init();
+  ASSERT_EQ(ById(100000006), houses[5]);
+  ASSERT_TRUE(Lists(2, second));
+
+  // Between the two starts: a house leaves, one comes on a fresh tile, one moves, the second
+  // totem goes, and a record takes an id that a later one also has.
+  auto& items = Items();
+  items.Remove(std::static_pointer_cast<MapItemData>(houses[5]));
+  AddBuilding<HouseData>("house1", 100000050, Dot(9, 9));
+  houses[2]->TilePosition = Dot(5, 5);
+  items.Remove(std::static_pointer_cast<MapItemData>(second));
+  items.Insert(0, std::make_shared<HouseData>("house1", 100000007));
+  items[0]->TilePosition = Dot(4, 0);
+  std::weak_ptr<HouseData> gone = houses[5];
+  std::weak_ptr<TotemData> goneTotem = second;
+  houses[5].reset();
+  second.reset();
+
+  GameManager::Init();
+  const CacheSnapshot refilled = Snapshot();
+  EXPECT_TRUE(gone.expired()) << "the caches let go of a record no longer in the list";
+  EXPECT_TRUE(goneTotem.expired());
+  EXPECT_EQ(GameManager::TotemItems.count(2), 0u);
+
+  auto state = GameManager::pdata;
+  GameManager::Reset();
+  GameManager::pdata = state;
+  GameManager::Init();
+  EXPECT_TRUE(Snapshot() == refilled) << "the same caches as a first map start";
+  GameManager::Init();
+  EXPECT_TRUE(Snapshot() == refilled) << "and again over unchanged records";
+}
+
+TEST_F(Caches, TheTileLookupSeesAnAreaReplacedOrSharedAfterTheMapStart) {
+  auto a = AddTotem(1, "Player", Dot(0, 0), 0, 3, 0, 3);
+  auto b = AddTotem(2, "Party1", Dot(10, 10), 10, 12, 10, 12);
+  GameManager::Init();
+  EXPECT_EQ(GameManager::GetBelongTotemRecord(Dot(20, 20)), nullptr);
+  EXPECT_EQ(GameManager::GetBelongTotemRecord(Dot(11, 11)), b);
+
+  b->_affectArea = engine::serial::List<Dot>{Dot(20, 20)};
+  EXPECT_EQ(GameManager::GetBelongTotemRecord(Dot(20, 20)), b) << "a new list put in place";
+  EXPECT_EQ(GameManager::GetBelongTotemRecord(Dot(11, 11)), nullptr);
+
+  a->_affectArea = b->_affectArea;  // one list named by both, the first totem listed owning it
+  EXPECT_EQ(GameManager::GetBelongTotemRecord(Dot(20, 20)), a);
+  EXPECT_EQ(GameManager::GetBelongTotemRecord(Dot(1, 1)), nullptr);
+
+  b->_affectArea.SetShared(std::make_shared<engine::serial::ListBody<Dot>>());
+  b->_affectArea.Add(Dot(30, 30));
+  EXPECT_EQ(GameManager::GetBelongTotemRecord(Dot(30, 30)), b);
+  a->_affectArea.Reset();
+  EXPECT_EQ(GameManager::GetBelongTotemRecord(Dot(20, 20)), nullptr) << "a totem whose area list is gone owns nothing";
+}
