@@ -124,15 +124,20 @@ BelongIndex& Belong() {
   return index;
 }
 
-void ClearCaches() {
+// The caches a map start builds from nothing.
+void ClearRebuiltCaches() {
   GameManager::TotemCache.Clear();
-  GameManager::TotemItems.clear();
-  GameManager::AllItemDataByMidCache.clear();
-  GameManager::AllStaticItemDataByDotCache.clear();
   GameManager::AllMovementDataByDotCache.Clear();
   ShadowMids().clear();
   GarbagePending() = false;
   Belong().Invalidate();
+}
+
+void ClearCaches() {
+  ClearRebuiltCaches();
+  GameManager::TotemItems.clear();
+  GameManager::AllItemDataByMidCache.clear();
+  GameManager::AllStaticItemDataByDotCache.clear();
 }
 
 // Removes a cache entry only while it still holds this very record: another record that took
@@ -233,11 +238,7 @@ void GameManager::Init() {
   // The id cache, the tile cache and the totems' lists are filled again over what they held:
   // entries that come out the same stay in place, so a map start over the records of the last
   // one neither releases nor takes them again.
-  TotemCache.Clear();
-  AllMovementDataByDotCache.Clear();
-  ShadowMids().clear();
-  GarbagePending() = false;
-  Belong().Invalidate();
+  ClearRebuiltCaches();
   AllItemDataByMidCache.Refill();
   _walls = engine::serial::List<Dot>::New();
   auto& items = pdata->MapItemDatas;
