@@ -6,12 +6,10 @@
 
 #include "app/HeadlessDriver.h"
 
-#include "core/state/RecordKinds.h"
 #include "core/ui/CoreUiComponents.h"
 #include "economy/EconomyKinds.h"
 #include "economy/EconomySetup.h"
 #include "economy/RecordClasses.h"
-#include "economy/assetmono/AssetMonoData.h"
 #include "engine/Camera.h"
 #include "engine/World.h"
 #include "flow/FlowSetup.h"
@@ -21,24 +19,11 @@
 #include "map/MapScene.h"
 #include "map/dev/DevNewGame.h"
 #include "military/MilitarySetup.h"
-#include "military/barracks/SoilderHouseData.h"
-#include "military/transport/TransporterData.h"
-#include "military/troop/SoilderItemData.h"
-#include "military/walls/WallData.h"
+#include "tribes/RecordClasses.h"
 #include "tribes/SavedClasses.h"
 
 namespace kiva {
 namespace {
-
-// The map's movement rules tell barracks, trees and stones apart and ask a troop for its barracks.
-void InstallMapRecordClasses() {
-  MapHooks::isBarracks = [](const MapItemData& d) { return dynamic_cast<const SoilderHouseData*>(&d) != nullptr; };
-  MapHooks::isAssetMono = [](const MapItemData& d) { return dynamic_cast<const AssetMonoData*>(&d) != nullptr; };
-  MapHooks::troopBarracksMid = [](const MapItemData& d) {
-    auto* troop = dynamic_cast<const SoilderItemData*>(&d);
-    return troop ? troop->BelongSoilderHouseMid : 0;
-  };
-}
 
 // The script driver's tap-tile: where a tile of the map lies on the screen while the map is shown.
 void InstallTileToScreen() {
@@ -81,14 +66,13 @@ void SetUpGame() {
   // The record classes of the upper layers that the game state files by kind.
   economy::RegisterRecordKinds();
   economy::RegisterHouseAndProductionKinds();
-  RecordKinds::UseUnitClasses<SoilderItemData, TransporterData>();
-  RecordKinds::UseWallClass<WallData>();
+  tribes::UseRecordClasses();
   RegisterCoreUiComponents();
   mapscene::RegisterMapComponents();
   hud::RegisterHudComponents();
   economy::RegisterEconomyComponents();
   military::RegisterMilitaryComponents();
-  InstallMapRecordClasses();
+  tribes::InstallMapRecordClasses();
   ScheduleDevStart();
 }
 

@@ -30,6 +30,7 @@
 #include "military/transport/TransporterData.h"
 #include "military/troop/SoilderItemData.h"
 #include "military/walls/WallData.h"
+#include "tribes/RecordClasses.h"
 #include "tribes/SavedClasses.h"
 
 namespace mapbench {
@@ -55,17 +56,13 @@ inline void SetUpGameOnce(const std::string& name) {
   std::filesystem::create_directories(scratch.dir);
   engine::Paths::SetPersistentDataPath(scratch.dir);
   tribes::RegisterSavedClasses();
-  RecordKinds::UseTotemClass<TotemData>();
-  RecordKinds::UseHouseClass<HouseData>();
-  RecordKinds::UseUnitClasses<SoilderItemData, TransporterData>();
-  RecordKinds::UseWallClass<WallData>();
+  tribes::UseRecordClasses();
   engine::RegisterUiComponents();
   engine::RegisterWorldComponents();
   RegisterCoreUiComponents();
   mapscene::RegisterMapComponents();
   hud::RegisterHudComponents();
-  MapHooks::isBarracks = [](const MapItemData& d) { return dynamic_cast<const SoilderHouseData*>(&d) != nullptr; };
-  MapHooks::isAssetMono = [](const MapItemData& d) { return dynamic_cast<const AssetMonoData*>(&d) != nullptr; };
+  tribes::InstallMapRecordClasses();
 }
 
 // An empty game of the first scenario with the player, one other tribe and the wild party.

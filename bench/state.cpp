@@ -29,14 +29,13 @@
 #include "core/rules/ConfigReader.h"
 #include "core/state/GameManager.h"
 #include "core/state/PlayerData.h"
-#include "core/state/RecordKinds.h"
 #include "economy/house/HouseData.h"
 #include "economy/totem/TotemData.h"
 #include "engine/Resources.h"
-#include "military/transport/TransporterData.h"
 #include "military/troop/SoilderHealthData.h"
 #include "military/troop/SoilderItemData.h"
 #include "military/walls/WallData.h"
+#include "tribes/RecordClasses.h"
 
 namespace {
 
@@ -127,10 +126,7 @@ void SetUpWorld() {
   if (done) return;
   done = true;
   engine::Resources::SetRoot(KIVA_RESOURCES_DIR);
-  RecordKinds::UseTotemClass<TotemData>();
-  RecordKinds::UseHouseClass<HouseData>();
-  RecordKinds::UseUnitClasses<SoilderItemData, TransporterData>();
-  RecordKinds::UseWallClass<WallData>();
+  tribes::UseRecordClasses();
 }
 
 void Report(benchmark::State& state, int count) {

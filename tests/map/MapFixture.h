@@ -63,6 +63,7 @@
 #include "military/troop/SoilderHealthData.h"
 #include "military/troop/SoilderItemData.h"
 #include "military/walls/WallData.h"
+#include "tribes/RecordClasses.h"
 #include "tribes/SavedClasses.h"
 
 namespace maptest {
@@ -169,21 +170,13 @@ class MapTest : public ::testing::Test {
     engine::Resources::SetRoot(res);
     ResetAll();
     tribes::RegisterSavedClasses();
-    RecordKinds::UseTotemClass<TotemData>();
-    RecordKinds::UseHouseClass<HouseData>();
-    RecordKinds::UseUnitClasses<SoilderItemData, TransporterData>();
-    RecordKinds::UseWallClass<WallData>();
+    tribes::UseRecordClasses();
     engine::RegisterUiComponents();
     engine::RegisterWorldComponents();
     RegisterCoreUiComponents();
     mapscene::RegisterMapComponents();
     engine::ComponentRegistry::Register<RoundProbePanel>("RoundProbePanel");
-    MapHooks::isBarracks = [](const MapItemData& d) { return dynamic_cast<const SoilderHouseData*>(&d) != nullptr; };
-    MapHooks::isAssetMono = [](const MapItemData& d) { return dynamic_cast<const AssetMonoData*>(&d) != nullptr; };
-    MapHooks::troopBarracksMid = [](const MapItemData& d) {
-      auto* t = dynamic_cast<const SoilderItemData*>(&d);
-      return t ? t->BelongSoilderHouseMid : 0;
-    };
+    tribes::InstallMapRecordClasses();
     engine::World::SetInputHook([] {
       engine::Input::BeginFrame(engine::Time::unscaledDeltaTime);
       engine::ProcessUiInput();

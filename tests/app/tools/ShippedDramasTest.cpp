@@ -15,7 +15,6 @@
 #include "core/rules/MapItemConfig.h"
 #include "core/state/GameManager.h"
 #include "core/state/PlayerData.h"
-#include "core/state/RecordKinds.h"
 #include "core/state/DramaData.h"
 #include "economy/assetmono/AssetMonoData.h"
 #include "economy/field/FieldData.h"
@@ -23,9 +22,7 @@
 #include "economy/totem/TotemData.h"
 #include "engine/Resources.h"
 #include "military/barracks/SoilderHouseData.h"
-#include "military/transport/TransporterData.h"
-#include "military/troop/SoilderItemData.h"
-#include "military/walls/WallData.h"
+#include "tribes/RecordClasses.h"
 #include "tribes/SavedClasses.h"
 
 namespace {
@@ -242,10 +239,7 @@ TEST_P(ShippedDramas, EveryTribeStartsWithAWorkingTotem) {
 // the file says, and its id allocation carries on after the scenario's ids.
 TEST_P(ShippedDramas, ANewGameIndexesEveryItemAndCarriesOnItsIds) {
   tribes::RegisterSavedClasses();
-  RecordKinds::UseTotemClass<TotemData>();
-  RecordKinds::UseHouseClass<HouseData>();
-  RecordKinds::UseUnitClasses<SoilderItemData, TransporterData>();
-  RecordKinds::UseWallClass<WallData>();
+  tribes::UseRecordClasses();
   GameManager::Reset();
   std::string error;
   std::shared_ptr<PlayerData> game = GameManager::LoadDramaData(GetParam().id, 1, &error);

@@ -29,6 +29,7 @@
 #include "military/troop/SoilderHealthData.h"
 #include "military/troop/SoilderItemData.h"
 #include "military/walls/WallData.h"
+#include "tribes/RecordClasses.h"
 #include "tribes/SavedClasses.h"
 
 namespace statetest {
@@ -95,10 +96,7 @@ class StateTest : public ::testing::Test {
 
   void SetUp() override {
     tribes::RegisterSavedClasses();
-    RecordKinds::UseTotemClass<TotemData>();
-    RecordKinds::UseHouseClass<HouseData>();
-    RecordKinds::UseUnitClasses<SoilderItemData, TransporterData>();
-    RecordKinds::UseWallClass<WallData>();
+    tribes::UseRecordClasses();
     std::string name = std::string(::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) + "-" +
                        ::testing::UnitTest::GetInstance()->current_test_info()->name();
     for (char& c : name) {
