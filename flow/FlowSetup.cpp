@@ -13,6 +13,7 @@
 #include "flow/gap/Gap.h"
 #include "flow/platform/PlatformSetting.h"
 #include "flow/platform/TapDBManager.h"
+#include "flow/settings/SettingsSetup.h"
 #include "flow/start/DramaMapDetail.h"
 #include "flow/start/SavesBox.h"
 #include "flow/start/SavesBoxItem.h"
@@ -39,6 +40,7 @@ void SetUpFlow() {
   ComponentRegistry::Register<StartChestingBtn>("StartChestingBtn");
   ComponentRegistry::Register<UserPrivatePanel>("UserPrivatePanel");
   ComponentRegistry::Register<Gap>("Gap");
+  settings::RegisterSettingsComponents();
 
   Gap::Install();
   SoundSwitches::bgmSwitch = [] { return UserManager::Current().bgmSwitch; };

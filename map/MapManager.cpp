@@ -16,6 +16,7 @@
 #include "core/state/TimeManager.h"
 #include "engine/Camera.h"
 #include "map/MapHooks.h"
+#include "map/MapManagerTotemLine.h"
 #include "map/background/BackgroundManager.h"
 #include "map/camera/CameraMove.h"
 #include "map/view/MapItem.h"
@@ -299,6 +300,29 @@ bool MapManager::TryGetItem(int mid, MapItem*& item) {
 void MapManager::RemoveStaticItem(int mid) {
   auto it = ItemByMid.find(mid);
   if (it != ItemByMid.end()) it->second = nullptr;
+}
+
+namespace {
+
+// The live totem view of each totem, in the totem cache's order.
+template <class F>
+void ForEachTotemLineView(F&& f) {
+  for (const auto& totem : GameManager::GetAllTotemRecords()) {
+    if (!totem) continue;
+    auto it = MapManager::ItemByMid.find(totem->Mid);
+    if (it == MapManager::ItemByMid.end() || !it->second) continue;
+    if (auto* view = dynamic_cast<TotemLineView*>(it->second)) f(*view);
+  }
+}
+
+}  // namespace
+
+void MapManager::ShowAllTotemLine() {
+  ForEachTotemLineView([](TotemLineView& v) { v.InternalOpenTotemLine(); });
+}
+
+void MapManager::HideAllTotemLine() {
+  ForEachTotemLineView([](TotemLineView& v) { v.InternalHideTotemLine(); });
 }
 
 void MapManager::ResetStatics() {

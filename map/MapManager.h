@@ -85,6 +85,10 @@ class MapManager : public engine::Behaviour {
   static bool TryGetItem(int mid, MapItem*& item);
   // Empties the registry entry of the map id.
   static void RemoveStaticItem(int mid);
+  // Every totem with a live totem view shows / hides its area's outline; totems without a live
+  // view are skipped (they draw it when they spawn, if the setting asks).
+  static void ShowAllTotemLine();
+  static void HideAllTotemLine();
 
   // ---- Placement and passability (MapManagerPlacement.cpp).
   // Files a building (isMain: with its footprint's side tiles, its construction started and

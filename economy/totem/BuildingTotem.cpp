@@ -67,6 +67,9 @@ engine::LineRenderer* BuildingTotem::Line() {
 }
 
 void BuildingTotem::InternalHideTotemLine() {
+  // A drawing still under way stops too, or it would go on adding points after the hide.
+  if (drawing_) StopRoutine(drawing_);
+  drawing_ = 0;
   Line()->points.clear();
   isShowingLine = false;
 }
@@ -157,7 +160,7 @@ void BuildingTotem::ShowBuildingFunctionRound() {
   }
   std::vector<engine::Vec3> points = OutlinePoints(totem->AffectArea().View());
   if (points.empty()) return;
-  StartRoutine(DrawLine(std::move(points)));
+  drawing_ = StartRoutine(DrawLine(std::move(points)));
 }
 
 engine::Routine BuildingTotem::DrawLine(std::vector<engine::Vec3> points) {

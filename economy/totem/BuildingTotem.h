@@ -14,6 +14,7 @@
 #include "economy/building/BuildingItem.h"
 #include "engine/Math.h"
 #include "engine/Routine.h"
+#include "map/MapManagerTotemLine.h"
 
 class IAttack;
 class TotemData;
@@ -21,7 +22,7 @@ namespace engine {
 class LineRenderer;
 }
 
-class BuildingTotem : public BuildingItem {
+class BuildingTotem : public BuildingItem, public TotemLineView {
  public:
   std::string totemLvPic[5];
   std::string totemLvPicWinter[5];
@@ -41,8 +42,8 @@ class BuildingTotem : public BuildingItem {
   void RefreshOnDamage() override;
 
   // The setting that keeps totem lines lit was switched on / off.
-  void InternalOpenTotemLine() { ShowBuildingFunctionRound(); }
-  void InternalHideTotemLine();
+  void InternalOpenTotemLine() override { ShowBuildingFunctionRound(); }
+  void InternalHideTotemLine() override;
   // After a capture: explosions where the area's buildings were torn down, then drawn again.
   void OnDead(IAttack* attacker, const std::vector<engine::Vec3>& buildingPos);
 
@@ -60,4 +61,5 @@ class BuildingTotem : public BuildingItem {
  private:
   engine::Routine DrawLine(std::vector<engine::Vec3> points);
   std::string lineName_ = "line";
+  engine::RoutineId drawing_ = 0;
 };
