@@ -141,7 +141,8 @@ void SettingPanel::BackToMenu() {
   std::string error;
   if (!Util::Save(GameManager::pdata->SaveFileName, &error)) {
     // Leaving now would lose every round since the last good save: stay and say why.
-    UIManager::ShowPop(PopData(true, "存档失败", error, "", PopType::system, nullptr, "了解", "不", nullptr));
+    UIManager::ShowPop(PopData(true, "存档失败", "游戏没能保存，仍留在地图上，请稍后再试。\n原因：" + error, "", PopType::system,
+                               nullptr, "了解", "不", nullptr));
     return;
   }
   GameManager::CurrentCameraFocusTotemMid(-1);

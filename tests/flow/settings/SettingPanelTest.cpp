@@ -172,7 +172,9 @@ TEST_F(SettingsPanel, BackToMenuWhoseSaveFailsStaysOnTheMapAndSaysWhy) {
   EXPECT_NE(Settings(), nullptr);
   ASSERT_EQ(PopTitles(), (std::vector<std::string>{"存档失败"}));
   ASSERT_EQ(PopTexts().size(), 1u);
-  EXPECT_FALSE(PopTexts()[0].empty()) << "the reason is shown";
+  const std::string prefix = "游戏没能保存，仍留在地图上，请稍后再试。\n原因：";
+  EXPECT_EQ(PopTexts()[0].rfind(prefix, 0), 0u) << PopTexts()[0];
+  EXPECT_GT(PopTexts()[0].size(), prefix.size()) << "the reason is shown";
   EXPECT_FALSE(Shows("存档已保存"));
 }
 
