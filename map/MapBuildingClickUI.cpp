@@ -2,7 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 #include "core/state/MapItemData.h"
+#include "engine/Camera.h"
+#include "engine/Screen.h"
+#include "engine/ui/RectTransform.h"
 #include "core/ui/UiBind.h"
 #include "engine/Template.h"
 #include "engine/World.h"
@@ -74,6 +79,7 @@ void MapBuildingClickUI::Show(const std::shared_ptr<MapItemData>& md, std::funct
     if (MapManager::Instance) MapManager::Instance->HideBuildingClickUi();
     callback(tile);
   });
+  KeepOnScreen();
 }
 
 void MapBuildingClickUI::Show(Dot position, const MapOperations& calls, std::function<void()> cancelAc,
@@ -96,6 +102,52 @@ void MapBuildingClickUI::Show(Dot position, const MapOperations& calls, std::fun
   }
   engine::Vec3 at = position.WorldPosition();
   gameObject()->SetPosition({at.x, at.y, -10});
+  KeepOnScreen();
+}
+
+std::optional<engine::Rect> MapBuildingClickUI::ScreenRect() const {
+  const engine::Camera* cam = engine::Camera::main();
+  if (!canvas || !cam) return std::nullopt;
+  const auto* rt = canvas->GetComponent<engine::RectTransform>();
+  const engine::Vec2 size = rt ? rt->sizeDelta : engine::Vec2{0, 0};
+  const engine::Vec2 pivot = rt ? rt->pivot : engine::Vec2{0.5f, 0.5f};
+  // The size the menu opens to: the end of its opening scale, else its scale now.
+  engine::Vec3 scale = canvas->lossyScale();
+  if (anim && anim->kind == engine::TweenAnimation::Kind::Scale && anim->hasTo && !anim->relative) {
+    const engine::Vec3 now = canvas->localScale;
+    if (now.x != 0) scale.x *= anim->to.x / now.x;
+    if (now.y != 0) scale.y *= anim->to.y / now.y;
+  }
+  const engine::Vec3 c = canvas->position();
+  const float w = size.x * scale.x, h = size.y * scale.y;
+  const engine::Vec3 lo = cam->WorldToScreenPoint({c.x - pivot.x * w, c.y - pivot.y * h, c.z});
+  const engine::Vec3 hi = cam->WorldToScreenPoint({c.x + (1 - pivot.x) * w, c.y + (1 - pivot.y) * h, c.z});
+  return engine::Rect{std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::abs(hi.x - lo.x), std::abs(hi.y - lo.y)};
+}
+
+void MapBuildingClickUI::KeepOnScreen() {
+  const engine::Camera* cam = engine::Camera::main();
+  const std::optional<engine::Rect> r = ScreenRect();
+  if (!cam || !r) return;
+  const float screenW = static_cast<float>(engine::Screen::width);
+  const float screenH = static_cast<float>(engine::Screen::height);
+  // How far the menu must move, per axis, to lie inside the screen a margin from its edges;
+  // a menu larger than the screen keeps its left or top edge in.
+  auto axis = [](float lo, float len, float room, bool keepHigh) {
+    const float m = kScreenMargin;
+    if (len > room - 2 * m) return keepHigh ? room - m - (lo + len) : m - lo;
+    if (lo < m) return m - lo;
+    if (lo + len > room - m) return room - m - (lo + len);
+    return 0.0f;
+  };
+  const float dx = axis(r->x, r->w, screenW, false);
+  const float dy = axis(r->y, r->h, screenH, true);
+  if (dx == 0 && dy == 0) return;
+  // The screen offset in world units, at the menu's depth.
+  const engine::Vec3 at = gameObject()->position();
+  const engine::Vec3 p = cam->WorldToScreenPoint(at);
+  const engine::Vec3 moved = cam->ScreenToWorldPoint({p.x + dx, p.y + dy, p.z});
+  gameObject()->SetPosition({moved.x, moved.y, at.z});
 }
 
 void MapBuildingClickUI::Hide() {

@@ -9,12 +9,14 @@
 // animation opens the menu; optional). Each defaults to the field's name.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
 #include "core/grid/Dot.h"
+#include "engine/Math.h"
 #include "engine/Object.h"
 #include "map/view/MapItem.h"
 
@@ -44,6 +46,13 @@ class MapBuildingClickUI : public engine::Behaviour {
   void Show(Dot position, const MapOperations& calls, std::function<void()> cancelAc, const std::string& titleStr);
   // Ends the showing: its cancel action runs once, buttons go, the title empties.
   void Hide();
+  // Where the open menu lies on screen (at its opened size), in screen points; none without a
+  // main camera.
+  std::optional<engine::Rect> ScreenRect() const;
+  // Moves the menu inside the screen, kScreenMargin points from its edges, when the tile it
+  // stands over is near one (a showing does this once it is placed).
+  void KeepOnScreen();
+  static constexpr float kScreenMargin = 8;
 
   void Configure(const nlohmann::json& settings) override;
   void Awake() override;

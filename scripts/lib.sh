@@ -8,7 +8,7 @@ KIVA_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  fonts-wqy-microhei fontconfig
+  fonts-wqy-microhei fonts-noto-cjk fonts-dejavu-core fonts-symbola fontconfig
 )
 KIVA_TEST_PACKAGES=(mono-mcs mono-runtime libmono-system-core4.0-cil clang libclang-rt-14-dev xvfb xauth)
 

@@ -1,5 +1,7 @@
 #include "flow/hud/FastClickBox.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "core/rules/HeroConfig.h"
@@ -12,7 +14,9 @@
 #include "engine/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/UiLayout.h"
 #include "engine/ui/Text.h"
 #include "flow/hud/HudHooks.h"
 #include "flow/hud/WarehouseBar.h"
@@ -140,6 +144,11 @@ void HudRowList::Bind() {
   }
 }
 
+float HudRowList::RowsHeight(float width) {
+  Bind();
+  return itemContainer ? engine::PreferredSize(*itemContainer, width).y : 0.0f;
+}
+
 engine::GameObject* HudRowList::Row(int i) {
   Bind();
   engine::GameObject* row = i < static_cast<int>(_pool.size()) ? _pool[i].get() : nullptr;
@@ -199,6 +208,7 @@ void MainpageSoilderList::Refresh() {
 void FastClickBoxController::Configure(const nlohmann::json& s) {
   static const char* const keys[3] = {"soilderList", "totemList", "switchBtn"};
   ReadNames(s, keys, names_);
+  uibind::Read(s, "maxHeight", maxHeight);
 }
 
 void FastClickBoxController::Awake() { Bind(); }
@@ -210,6 +220,23 @@ void FastClickBoxController::Bind() {
   soilderList = uibind::Component<MainpageSoilderList>(root, names_[0]);
   totemList = uibind::Component<MainpageTotemList>(root, names_[1]);
   switchBtn = uibind::Component<engine::Button>(root, names_[2]);
+  if (auto* rt = root->GetComponent<engine::RectTransform>(); rt && maxHeight <= 0) maxHeight = rt->sizeDelta.y;
+}
+
+void FastClickBoxController::FitHeight() {
+  Bind();
+  auto* box = gameObject()->GetComponent<engine::RectTransform>();
+  HudRowList* list = func == FastFunction::totem ? static_cast<HudRowList*>(totemList) : soilderList;
+  // A box stretched over its parent's height keeps the height its anchors give it.
+  if (!box || !list || box->anchorMin.y != box->anchorMax.y || maxHeight <= 0) return;
+  const auto* listRt = list->gameObject()->GetComponent<engine::RectTransform>();
+  if (!listRt) return;
+  // The part of the box above and below the list (its switch button) stays as it is.
+  const float height = box->sizeDelta.y;
+  const engine::Rect listRect = listRt->LayoutIn({0, 0, box->sizeDelta.x, height});
+  const float chrome = std::max(0.0f, height - listRect.h);
+  const float need = chrome + list->RowsHeight(listRect.w);
+  box->sizeDelta.y = std::clamp(need, std::min(chrome, maxHeight), maxHeight);
 }
 
 void FastClickBoxController::Open() {
@@ -229,6 +256,7 @@ void FastClickBoxController::OpenTotemList() {
     totemList->Refresh();
   }
   if (soilderList) soilderList->gameObject()->SetActive(false);
+  FitHeight();
 }
 
 void FastClickBoxController::OpenSoilderList() {
@@ -239,6 +267,7 @@ void FastClickBoxController::OpenSoilderList() {
     soilderList->gameObject()->SetActive(true);
     soilderList->Refresh();
   }
+  FitHeight();
 }
 
 void FastClickBoxController::OnSwitch() {
@@ -253,4 +282,5 @@ void FastClickBoxController::Refresh() {
   } else if (soilderList) {
     soilderList->Refresh();
   }
+  FitHeight();
 }

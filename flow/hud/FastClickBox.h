@@ -10,7 +10,8 @@
 //   ScrollRect on the list's object (or below it) closes the camera gate while it is dragged.
 //   Row templates: {"type": "MainPageTotemListItem", "btn", "txt", "selectedGo"} and
 //   {"type": "MainPageSoilderListItem", "img", "nameTxt", "healthBar", "outline", "btn"}.
-// Every part name defaults to the field's name.
+// Every part name defaults to the field's name. The box is only as tall as the rows of the
+// list shown, up to "maxHeight" (default: its height in the template); past that it scrolls.
 #include <memory>
 #include <string>
 #include <vector>
@@ -87,6 +88,8 @@ class HudRowList : public engine::Behaviour {
 
   // The list's rows shown now.
   int shownCount() const { return shown_; }
+  // The height the rows shown need in a list `width` wide (padding and spacing included).
+  float RowsHeight(float width);
 
   void Configure(const nlohmann::json& settings) override;
   void Awake() override;
@@ -129,6 +132,10 @@ class FastClickBoxController : public engine::Behaviour {
   void OnSwitch();
   // Refreshes the list shown.
   void Refresh();
+  // Sets the box's height to what the list shown needs: the part above the list and the
+  // list's rows, at most maxHeight.
+  void FitHeight();
+  float maxHeight = 0;
 
   void Configure(const nlohmann::json& settings) override;
   void Awake() override;

@@ -45,6 +45,12 @@ void SavesBoxItem::Bind() {
   img = flowui::Component<engine::Image>(root, names_[1]);
   nameTxt = flowui::Component<engine::Text>(root, names_[2]);
   timeTxt = flowui::Component<engine::Text>(root, names_[3]);
+  // A long scenario and tribe name stays inside its row: smaller, then cut with "…".
+  for (engine::Text* t : {nameTxt, timeTxt})
+    if (t && t->fit == engine::TextFit::None) {
+      t->fit = engine::TextFit::ShrinkThenEllipsis;
+      t->wrap = false;
+    }
 }
 
 void SavesBoxItem::Refresh(const std::string& sName) {

@@ -4,6 +4,9 @@
 // summary is missing, or whose file cannot be read, shows as damaged: it can be opened to be
 // deleted.
 //
+// Both texts keep to their rows: a summary too long for its row shrinks and then ends in "…"
+// (the template's own fit setting wins).
+//
 // Template settings ({"type": "SavesBoxItem", "saveIndex": 1, ...}): the slot number (it must
 // equal the number in the slot's save name) and the names of the parts, each defaulting to the
 // field's name: "btn", "img", "nameTxt", "timeTxt".

@@ -15,6 +15,7 @@
 #include "engine/Screen.h"
 #include "engine/backend/sdl/SdlKeys.h"
 #include "engine/backend/sdl/SdlPainter.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
@@ -60,6 +61,7 @@ struct SdlBackend::Impl {
   std::set<std::string> heldKeys;
 
   ~Impl() {
+    if (painter) Text::SetMeasurer(nullptr);
     painter.reset();
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) {
@@ -225,6 +227,10 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options,
   m.painter = std::make_unique<SdlPainter>(m.renderer, po);
   if (m.painter->font().file.empty())
     SDL_Log("kiva: no font with Chinese glyphs found (install fonts-wqy-microhei or set KIVA_FONT)");
+  // Texts that fit themselves to their boxes measure with the fonts they are drawn with.
+  Text::SetMeasurer([painter = m.painter.get()](std::string_view text, float size) {
+    return painter->MeasureLine(text, size);
+  });
 
   SDL_StopTextInput();  // until an input field takes the focus
   m.lastFrameCounter = SDL_GetPerformanceCounter();

@@ -60,12 +60,15 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer, const PainterOptions& options)
   }
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
   if (TTF_Init() != 0) DevLog::Error(std::string("text disabled: TTF_Init: ") + TTF_GetError());
-  if (auto choice = FindCjkFont(options.fontFile, &fontNotes_)) {
-    fonts_ = std::make_unique<FontSet>(*choice);
-  } else {
-    fonts_ = std::make_unique<FontSet>();
-    DevLog::Error("no font with Chinese glyphs found; texts are not drawn. Tried:\n" + fontNotes_);
-  }
+  std::vector<std::string> missing;
+  const std::vector<FontChoice> chain = FindFontChain(options.fontFile, &fontNotes_, &missing);
+  fonts_ = std::make_unique<FontChain>(chain);
+  if (chain.empty()) DevLog::Error("no font with Chinese glyphs found; texts are not drawn. Tried:\n" + fontNotes_);
+  else
+    for (const std::string& line : missing) {
+      SDL_Log("kiva: %s", line.c_str());
+      DevLog::Log(line);
+    }
   texts_ = std::make_unique<TextCache>(renderer_, fonts_.get(), options.maxCachedTexts,
                                        options.maxCachedTextBytes);
 }
@@ -368,6 +371,13 @@ void SdlPainter::text(const DrawText& t) {
   SDL_Color c = t.outline ? SDL_Color{255, 255, 255, ToSdlColor(t.color).a} : ToSdlColor(t.color);
   fan(block.texture,
       {{{x, y}, {0, 0}}, {{x + bw, y}, {1, 0}}, {{x + bw, y + bh}, {1, 1}}, {{x, y + bh}, {0, 1}}}, c);
+}
+
+float SdlPainter::MeasureLine(std::string_view str, float fontSize) {
+  const float scale = box_.scale > 0 ? box_.scale : 1.0f;
+  const int size = static_cast<int>(std::lround(fontSize * scale));
+  if (str.empty() || size < 3 || !fonts_->ok()) return 0;
+  return static_cast<float>(fonts_->Width(str, std::clamp(size, 4, 400))) / scale;
 }
 
 void SdlPainter::line(const DrawLine& l) {

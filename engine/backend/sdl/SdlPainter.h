@@ -34,6 +34,10 @@ class SdlPainter {
 
   // The font used for text, or empty when no font with Chinese glyphs was found.
   const FontChoice& font() const { return fonts_->choice(); }
+  // Every font text is drawn with, the Chinese font first.
+  FontChain& fonts() { return *fonts_; }
+  // The width of one line of text at a font size, in screen points, as it is drawn now.
+  float MeasureLine(std::string_view text, float fontSize);
   // What the font search refused, for the log.
   const std::string& fontSearchNotes() const { return fontNotes_; }
   const TextCache& texts() const { return *texts_; }
@@ -65,7 +69,7 @@ class SdlPainter {
   void applyClip();
 
   SDL_Renderer* renderer_;
-  std::unique_ptr<FontSet> fonts_;
+  std::unique_ptr<FontChain> fonts_;
   std::string fontNotes_;
   std::unique_ptr<TextCache> texts_;
   std::unordered_map<std::string, SDL_Texture*> pictures_;

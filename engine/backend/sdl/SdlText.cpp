@@ -150,6 +150,205 @@ std::optional<FontChoice> FindCjkFont(const std::string& preferred, std::string*
   return std::nullopt;
 }
 
+bool IsDefaultIgnorable(std::uint32_t c) {
+  return c == 0x00AD || c == 0x034F || c == 0x061C || (c >= 0x180B && c <= 0x180F) ||
+         (c >= 0x200B && c <= 0x200F) || (c >= 0x202A && c <= 0x202E) || (c >= 0x2060 && c <= 0x206F) ||
+         (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFEFF || (c >= 0xE0000 && c <= 0xE0FFF);
+}
+
+const std::vector<BackupFont>& BackupFonts() {
+  static const std::vector<BackupFont> fonts = {
+      {"rare Han characters",
+       {"Noto Sans CJK SC", "Noto Serif CJK SC"},
+       {{"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", 2},
+        {"/usr/share/fonts/opentype/noto/NotoSerifCJK-Regular.ttc", 2}},
+       0x20BB7},  // 𠮷, of the second plane
+      {"Arabic and other scripts",
+       {"DejaVu Sans"},
+       {{"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 0}},
+       0x0628},  // ب
+      {"symbols and emoji",
+       {"Symbola"},
+       {{"/usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf", 0},
+        {"/usr/share/fonts/truetype/ancient-scripts/Symbola.ttf", 0},
+        {"/usr/share/fonts/truetype/symbola/Symbola.ttf", 0}},
+       0x1F680},  // 🚀
+  };
+  return fonts;
+}
+
+namespace {
+
+// A candidate backup font: it opens and has its probe character.
+std::optional<FontChoice> tryBackup(const std::string& file, long index, const char* source,
+                                    std::uint32_t probe) {
+  std::error_code ec;
+  if (file.empty() || !std::filesystem::is_regular_file(file, ec)) return std::nullopt;
+  TTF_Font* font = TTF_OpenFontIndex(file.c_str(), 16, index);
+  if (!font) return std::nullopt;
+  const bool has = TTF_GlyphIsProvided32(font, probe) != 0;
+  TTF_CloseFont(font);
+  if (!has) return std::nullopt;
+  return FontChoice{file, index, source};
+}
+
+char hexDigit(unsigned v) { return static_cast<char>(v < 10 ? '0' + v : 'a' + v - 10); }
+
+std::string hex(std::uint32_t c) {
+  std::string s;
+  do {
+    s.insert(s.begin(), hexDigit(c & 0xF));
+    c >>= 4;
+  } while (c);
+  return s;
+}
+
+}  // namespace
+
+std::vector<FontChoice> FindFontChain(const std::string& preferred, std::string* tried,
+                                      std::vector<std::string>* missing) {
+  std::vector<FontChoice> chain;
+  auto first = FindCjkFont(preferred, tried);
+  if (!first) return chain;
+  chain.push_back(*first);
+  auto known = [&](const FontChoice& f) {
+    for (const FontChoice& c : chain)
+      if (c.file == f.file && c.index == f.index) return true;
+    return false;
+  };
+  for (const BackupFont& b : BackupFonts()) {
+    std::optional<FontChoice> found;
+    for (const char* family : b.families) {
+      if (auto m = fcMatch(family)) found = tryBackup(m->first, m->second, "fontconfig", b.probe);
+      if (found) break;
+    }
+    for (size_t i = 0; !found && i < b.paths.size(); ++i)
+      found = tryBackup(b.paths[i].first, b.paths[i].second, "known path", b.probe);
+    if (!found)
+      if (auto m = fcMatch(":charset=" + hex(b.probe)))
+        found = tryBackup(m->first, m->second, "fontconfig", b.probe);
+    if (!found) {
+      if (missing) missing->push_back("no font for " + std::string(b.what) + " found; such characters draw as boxes");
+      continue;
+    }
+    if (!known(*found)) chain.push_back(*found);
+  }
+  return chain;
+}
+
+FontChain::FontChain(const std::vector<FontChoice>& faces) {
+  for (const FontChoice& f : faces) faces_.push_back(std::make_unique<FontSet>(f));
+}
+
+const FontChoice& FontChain::choice() const {
+  static const FontChoice none;
+  return faces_.empty() ? none : faces_[0]->choice();
+}
+
+TTF_Font* FontChain::Get(size_t face, int pixelSize) {
+  return face < faces_.size() ? faces_[face]->Get(pixelSize) : nullptr;
+}
+
+size_t FontChain::FaceFor(std::uint32_t c, bool* provided) {
+  auto it = faceOf_.find(c);
+  if (it == faceOf_.end()) {
+    std::uint8_t v = 0x80;
+    for (size_t i = 0; i < faces_.size() && i < 0x7F; ++i) {
+      TTF_Font* f = faces_[i]->Get(16);
+      if (f && TTF_GlyphIsProvided32(f, c)) {
+        v = static_cast<std::uint8_t>(i);
+        break;
+      }
+    }
+    // Characters met in play are few; a flood of distinct ones must not grow this forever.
+    if (faceOf_.size() > 65536) faceOf_.clear();
+    it = faceOf_.emplace(c, v).first;
+  }
+  if (provided) *provided = (it->second & 0x80) == 0;
+  return it->second & 0x7F;
+}
+
+std::vector<FontChain::Run> FontChain::Runs(std::string_view utf8) { return split(utf8, nullptr); }
+
+std::vector<FontChain::Run> FontChain::split(std::string_view utf8, std::vector<std::vector<size_t>>* indexes) {
+  std::vector<Run> runs;
+  if (faces_.empty()) return runs;
+  const std::vector<size_t> starts = charStarts(utf8);
+  const std::vector<std::uint32_t> cps = DecodeUtf8(utf8);
+  for (size_t i = 0; i < cps.size() && i + 1 < starts.size(); ++i) {
+    const std::uint32_t c = cps[i];
+    std::string_view bytes = utf8.substr(starts[i], starts[i + 1] - starts[i]);
+    if (c == 0xFFFD) bytes = "\xEF\xBF\xBD";  // malformed bytes draw as the replacement character
+    size_t face = 0;
+    if (c == '\n' || c == '\r' || isSpace(c)) {
+      // Spaces and breaks stay with the run they are in.
+      face = runs.empty() ? 0 : runs.back().face;
+    } else if (IsDefaultIgnorable(c)) {
+      // Drawn by the face before it when that face knows it, else left out.
+      if (runs.empty()) continue;
+      TTF_Font* f = Get(runs.back().face, 16);
+      if (!f || !TTF_GlyphIsProvided32(f, c)) continue;
+      face = runs.back().face;
+    } else {
+      face = FaceFor(c);
+    }
+    if (runs.empty() || runs.back().face != face) {
+      runs.push_back({face, {}});
+      if (indexes) indexes->emplace_back();
+    }
+    runs.back().text.append(bytes);
+    if (indexes) indexes->back().push_back(i);
+  }
+  return runs;
+}
+
+int FontChain::Width(std::string_view utf8, int pixelSize) {
+  int total = 0;
+  for (const Run& r : Runs(utf8)) {
+    TTF_Font* f = Get(r.face, pixelSize);
+    int w = 0, h = 0;
+    if (f && !r.text.empty() && TTF_SizeUTF8(f, r.text.c_str(), &w, &h) == 0) total += w;
+  }
+  return total;
+}
+
+size_t FontChain::Fit(std::string_view utf8, int pixelSize, int widthPx) {
+  std::vector<std::vector<size_t>> indexes;
+  const std::vector<Run> runs = split(utf8, &indexes);
+  int left = std::max(widthPx, 0);
+  for (size_t k = 0; k < runs.size(); ++k) {
+    TTF_Font* f = Get(runs[k].face, pixelSize);
+    int extent = 0, count = 0;
+    if (!f || TTF_MeasureUTF8(f, runs[k].text.c_str(), left, &extent, &count) != 0) return indexes[k].front();
+    const size_t n = indexes[k].size();
+    if (count < 0) count = 0;
+    if (static_cast<size_t>(count) < n) return indexes[k][static_cast<size_t>(count)];
+    int w = 0, h = 0;
+    TTF_SizeUTF8(f, runs[k].text.c_str(), &w, &h);
+    left = std::max(left - w, 0);
+  }
+  return DecodeUtf8(utf8).size();
+}
+
+FontChain::Metrics FontChain::LineMetrics(const std::vector<Run>& runs, int pixelSize) {
+  Metrics m;
+  TTF_Font* first = Get(0, pixelSize);
+  if (first) {
+    m.ascent = TTF_FontAscent(first);
+    m.descent = -TTF_FontDescent(first);
+    m.skip = TTF_FontLineSkip(first);
+  }
+  for (const Run& r : runs) {
+    if (r.face == 0) continue;
+    if (TTF_Font* f = Get(r.face, pixelSize)) {
+      m.ascent = std::max(m.ascent, TTF_FontAscent(f));
+      m.descent = std::max(m.descent, -TTF_FontDescent(f));
+    }
+  }
+  m.skip = std::max(m.skip, m.ascent + m.descent);
+  return m;
+}
+
 FontSet::FontSet(FontChoice choice) : choice_(std::move(choice)) {}
 
 FontSet::~FontSet() {
@@ -174,14 +373,18 @@ TTF_Font* FontSet::Get(int pixelSize) {
   return font;
 }
 
-std::vector<std::string> BreakLines(TTF_Font* font, std::string_view text, int widthPx) {
+namespace {
+
+// Breaks lines with `fit`, which tells how many characters of a line fit in the width.
+template <class Fit>
+std::vector<std::string> breakLinesWith(std::string_view text, int widthPx, Fit&& fit) {
   std::vector<std::string> lines;
   size_t start = 0;
   while (true) {
     size_t nl = text.find('\n', start);
     std::string_view para = text.substr(start, nl == std::string_view::npos ? text.npos : nl - start);
     if (!para.empty() && para.back() == '\r') para.remove_suffix(1);
-    if (widthPx <= 0 || !font) {
+    if (widthPx <= 0) {
       lines.emplace_back(para);
     } else {
       std::string rest(para);
@@ -189,16 +392,14 @@ std::vector<std::string> BreakLines(TTF_Font* font, std::string_view text, int w
       while (!rest.empty()) {
         std::vector<size_t> starts = charStarts(rest);
         const size_t chars = starts.size() - 1;
-        int extent = 0, count = 0;
-        if (TTF_MeasureUTF8(font, rest.c_str(), widthPx, &extent, &count) != 0) count = 0;
-        size_t fit = static_cast<size_t>(std::max(count, 0));
-        if (fit >= chars) {
+        size_t fits = fit(rest);
+        if (fits >= chars) {
           lines.push_back(rest);
           break;
         }
-        if (fit == 0) fit = 1;  // a line holds at least one character
+        if (fits == 0) fits = 1;  // a line holds at least one character
         std::vector<std::uint32_t> cps = DecodeUtf8(rest);
-        size_t cut = fit;
+        size_t cut = fits;
         if (isLatinWordChar(cps[cut - 1]) && isLatinWordChar(cps[cut])) {
           // Inside a Latin word: go back to the last space, unless the word fills the line.
           size_t k = cut;
@@ -221,6 +422,21 @@ std::vector<std::string> BreakLines(TTF_Font* font, std::string_view text, int w
   return lines;
 }
 
+}  // namespace
+
+std::vector<std::string> BreakLines(TTF_Font* font, std::string_view text, int widthPx) {
+  return breakLinesWith(text, font ? widthPx : 0, [&](const std::string& rest) -> size_t {
+    int extent = 0, count = 0;
+    if (TTF_MeasureUTF8(font, rest.c_str(), widthPx, &extent, &count) != 0) count = 0;
+    return static_cast<size_t>(std::max(count, 0));
+  });
+}
+
+std::vector<std::string> BreakLines(FontChain& fonts, int pixelSize, std::string_view text, int widthPx) {
+  return breakLinesWith(text, fonts.ok() ? widthPx : 0,
+                        [&](const std::string& rest) { return fonts.Fit(rest, pixelSize, widthPx); });
+}
+
 std::string TextKey::Flatten() const {
   std::string k;
   k.reserve(text.size() + 48);
@@ -232,7 +448,7 @@ std::string TextKey::Flatten() const {
   return k;
 }
 
-TextCache::TextCache(SDL_Renderer* renderer, FontSet* fonts, size_t maxEntries, size_t maxBytes)
+TextCache::TextCache(SDL_Renderer* renderer, FontChain* fonts, size_t maxEntries, size_t maxBytes)
     : renderer_(renderer), fonts_(fonts), maxEntries_(std::max<size_t>(maxEntries, 1)),
       maxBytes_(maxBytes) {}
 
@@ -275,18 +491,33 @@ void TextCache::Evict() {
 }
 
 TextCache::Block TextCache::Render(const TextKey& key) {
-  TTF_Font* font = fonts_ ? fonts_->Get(key.pixelSize) : nullptr;
-  if (!font || key.text.empty()) return {};
+  if (!fonts_ || !fonts_->ok() || key.text.empty()) return {};
+  const int px = std::clamp(key.pixelSize, 4, 400);
+  if (!fonts_->Get(px)) return {};
   const int o = std::max(key.outline, 0);
   std::vector<std::string> lines =
-      BreakLines(font, key.text, key.wrapWidth > 0 ? std::max(key.wrapWidth - 2 * o, 1) : 0);
-  const int skip = TTF_FontLineSkip(font);
-  const int height = TTF_FontHeight(font);
+      BreakLines(*fonts_, px, key.text, key.wrapWidth > 0 ? std::max(key.wrapWidth - 2 * o, 1) : 0);
+  // Each line in runs of one face; the block's line height covers every face it draws with.
+  std::vector<std::vector<FontChain::Run>> runs;
+  std::vector<FontChain::Run> all;
+  for (const std::string& line : lines) {
+    runs.push_back(fonts_->Runs(line));
+    all.insert(all.end(), runs.back().begin(), runs.back().end());
+  }
+  const FontChain::Metrics m = fonts_->LineMetrics(all, px);
+  const int skip = m.skip;
+  const int height = m.ascent + m.descent;
+  std::vector<std::vector<int>> runWidths(lines.size());
   std::vector<int> widths;
   int blockW = 0;
-  for (const std::string& line : lines) {
-    int w = 0, h = 0;
-    if (!line.empty()) TTF_SizeUTF8(font, line.c_str(), &w, &h);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    int w = 0;
+    for (const FontChain::Run& r : runs[i]) {
+      int rw = 0, rh = 0;
+      if (TTF_Font* f = fonts_->Get(r.face, px); f && !r.text.empty()) TTF_SizeUTF8(f, r.text.c_str(), &rw, &rh);
+      runWidths[i].push_back(rw);
+      w += rw;
+    }
     widths.push_back(w);
     blockW = std::max(blockW, w);
   }
@@ -304,28 +535,34 @@ TextCache::Block TextCache::Render(const TextKey& key) {
   const SDL_Color base = o > 0 ? edge : fill;
   SDL_FillRect(block, nullptr, SDL_MapRGBA(block->format, base.r, base.g, base.b, 0));
 
+  auto blit = [&](TTF_Font* f, const std::string& text, SDL_Color c, int x, int y) {
+    if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), c)) {
+      SDL_Rect at{x, y, s->w, s->h};
+      SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
+      SDL_BlitSurface(s, nullptr, block, &at);
+      SDL_FreeSurface(s);
+    }
+  };
   for (size_t i = 0; i < lines.size(); ++i) {
     if (lines[i].empty()) continue;
     int x = 0;
     const int room = blockW - 2 * o - widths[i];
     if (key.align == 1) x = room / 2;
     if (key.align == 2) x = room;
-    const int y = static_cast<int>(i) * skip;
-    if (o > 0) {
-      TTF_SetFontOutline(font, o);
-      if (SDL_Surface* s = TTF_RenderUTF8_Blended(font, lines[i].c_str(), edge)) {
-        SDL_Rect at{x, y, s->w, s->h};
-        SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
-        SDL_BlitSurface(s, nullptr, block, &at);
-        SDL_FreeSurface(s);
+    const int lineTop = static_cast<int>(i) * skip;
+    for (size_t k = 0; k < runs[i].size(); ++k) {
+      const FontChain::Run& r = runs[i][k];
+      TTF_Font* f = fonts_->Get(r.face, px);
+      if (!f || r.text.empty()) continue;
+      // Runs of every face stand on the line's common baseline.
+      const int y = lineTop + m.ascent - TTF_FontAscent(f);
+      if (o > 0) {
+        TTF_SetFontOutline(f, o);
+        blit(f, r.text, edge, x, y);
+        TTF_SetFontOutline(f, 0);
       }
-      TTF_SetFontOutline(font, 0);
-    }
-    if (SDL_Surface* s = TTF_RenderUTF8_Blended(font, lines[i].c_str(), fill)) {
-      SDL_Rect at{x + o, y + o, s->w, s->h};
-      SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
-      SDL_BlitSurface(s, nullptr, block, &at);
-      SDL_FreeSurface(s);
+      blit(f, r.text, fill, x + o, y + o);
+      x += runWidths[i][k];
     }
   }
   SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, block);

@@ -1,12 +1,14 @@
 #pragma once
-// Text for the window backend: finding a font that covers Chinese, breaking text into lines,
-// and a bounded cache of rendered text blocks. Uses SDL types; include only from backend code.
+// Text for the window backend: finding a font that covers Chinese and the fonts that back it
+// up for rarer characters, breaking text into lines, and a bounded cache of rendered text
+// blocks. Uses SDL types; include only from backend code.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <cstdint>
 #include <list>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,6 +39,28 @@ std::vector<std::uint32_t> DecodeUtf8(std::string_view utf8);
 // The first character of a UTF-8 text (its bytes), or empty.
 std::string FirstCharacter(std::string_view utf8);
 
+// The fonts that back up the Chinese font, in the order they are asked: a Han font with the
+// rarer planes, a font for Arabic and other scripts, a symbol font with monochrome emoji. Each
+// is looked up by family through fontconfig, then at the usual Debian paths, then by a
+// character it must have; a candidate counts only when it has that character.
+struct BackupFont {
+  const char* what;                        // for the log: "rare Han characters", ...
+  std::vector<const char*> families;       // fontconfig family patterns
+  std::vector<std::pair<const char*, long>> paths;  // known files and face indexes
+  std::uint32_t probe;                     // a character the font must have
+};
+const std::vector<BackupFont>& BackupFonts();
+
+// The chain of fonts text is drawn with: the Chinese font of FindCjkFont first, then each
+// backup font found (a face already in the chain is not added twice). `missing` receives one
+// line per backup font that was not found. Empty when there is no Chinese font.
+std::vector<FontChoice> FindFontChain(const std::string& preferred, std::string* tried = nullptr,
+                                      std::vector<std::string>* missing = nullptr);
+
+// Characters that draw nothing (joiners, variation selectors, direction marks): they are left
+// out of the runs unless the font of the character before them has them.
+bool IsDefaultIgnorable(std::uint32_t c);
+
 // Fonts of one face at pixel sizes, opened on demand.
 class FontSet {
  public:
@@ -56,10 +80,59 @@ class FontSet {
   std::map<int, TTF_Font*> sizes_;
 };
 
+// Fonts of several faces chosen per character: each character is drawn by the first face of the
+// chain that has a glyph for it (the first face, with its missing-glyph box, when none has).
+// Text is drawn and measured in runs of characters of one face.
+class FontChain {
+ public:
+  FontChain() = default;
+  explicit FontChain(const std::vector<FontChoice>& faces);
+  FontChain(const FontChain&) = delete;
+  FontChain& operator=(const FontChain&) = delete;
+
+  bool ok() const { return !faces_.empty() && faces_[0]->ok(); }
+  size_t size() const { return faces_.size(); }
+  // The first face (the Chinese font), or an empty choice.
+  const FontChoice& choice() const;
+  const FontChoice& face(size_t i) const { return faces_[i]->choice(); }
+  // Face i at a pixel size; null when it cannot be opened.
+  TTF_Font* Get(size_t face, int pixelSize);
+  // The first face at a pixel size.
+  TTF_Font* Get(int pixelSize) { return ok() ? Get(0, pixelSize) : nullptr; }
+
+  // The face that draws a character, and whether any face has a glyph for it.
+  size_t FaceFor(std::uint32_t c, bool* provided = nullptr);
+
+  struct Run {
+    size_t face = 0;
+    std::string text;  // UTF-8
+  };
+  // The text cut into runs of one face each (line breaks kept as characters of their run).
+  std::vector<Run> Runs(std::string_view utf8);
+  // The width of one line of text in pixels.
+  int Width(std::string_view utf8, int pixelSize);
+  // How many characters of the line fit in widthPx.
+  size_t Fit(std::string_view utf8, int pixelSize, int widthPx);
+  // The tallest ascent and deepest descent (as a positive number) over the faces drawing the
+  // text, and the line skip of the first face.
+  struct Metrics {
+    int ascent = 0, descent = 0, skip = 0;
+  };
+  Metrics LineMetrics(const std::vector<Run>& runs, int pixelSize);
+
+ private:
+  // Runs and, when asked, the index of each run's characters in the text.
+  std::vector<Run> split(std::string_view utf8, std::vector<std::vector<size_t>>* indexes);
+  std::vector<std::unique_ptr<FontSet>> faces_;
+  std::unordered_map<std::uint32_t, std::uint8_t> faceOf_;  // face, +0x80 when none has it
+};
+
 // Splits text into lines at its line breaks and, when widthPx > 0, wherever a line would get
 // wider than widthPx: between any two Chinese characters, at spaces between Latin words
 // (a word longer than the line is cut). Closing punctuation never starts a line.
 std::vector<std::string> BreakLines(TTF_Font* font, std::string_view text, int widthPx);
+// The same, measured with the chain's faces.
+std::vector<std::string> BreakLines(FontChain& fonts, int pixelSize, std::string_view text, int widthPx);
 
 // What a rendered text block depends on.
 struct TextKey {
@@ -80,7 +153,7 @@ class TextCache {
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;
   };
-  TextCache(SDL_Renderer* renderer, FontSet* fonts, size_t maxEntries = 1024,
+  TextCache(SDL_Renderer* renderer, FontChain* fonts, size_t maxEntries = 1024,
             size_t maxBytes = 64u << 20);
   ~TextCache();
   TextCache(const TextCache&) = delete;
@@ -102,7 +175,7 @@ class TextCache {
   void Evict();
 
   SDL_Renderer* renderer_;
-  FontSet* fonts_;
+  FontChain* fonts_;
   size_t maxEntries_, maxBytes_;
   size_t bytes_ = 0;
   size_t renders_ = 0;
