@@ -66,6 +66,7 @@ void SetUpGame() {
   // The record classes of the upper layers that the game state files by kind.
   economy::RegisterRecordKinds();
   economy::RegisterHouseAndProductionKinds();
+  military::RegisterBuildingKinds();
   tribes::UseRecordClasses();
   RegisterCoreUiComponents();
   mapscene::RegisterMapComponents();

@@ -1,12 +1,17 @@
 #include "military/MilitarySetup.h"
 
+#include "core/rules/BuildingType.h"
+#include "core/rules/DataConstructor.h"
 #include "engine/Template.h"
 #include "flow/hud/HudHooks.h"
 #include "military/barracks/BuildingSoilderHouse.h"
 #include "military/barracks/SoilderHouseData.h"
 #include "military/hero/HeroSelectPanelBuilding.h"
 #include "military/troop/SoilderItemData.h"
+#include "military/walls/AttackerBuildingData.h"
 #include "military/walls/BuildingWallBase.h"
+#include "military/walls/DefenceBuildingData.h"
+#include "military/walls/WallData.h"
 
 namespace military {
 
@@ -18,6 +23,13 @@ void RegisterMilitaryComponents() {
   HeroSelectPanelBuilding::Register();
   engine::ComponentRegistry::Register<BuildingSoilderHouse>("BuildingSoilderHouse");
   engine::ComponentRegistry::Register<BuildingWallBase>("BuildingWallBase");
+}
+
+void RegisterBuildingKinds() {
+  DataConstructor::UseBuildingClass<SoilderHouseData>(BuildingType::MilitaryBase);
+  DataConstructor::UseBuildingClass<DefenceBuildingData>(BuildingType::DefenceBuilding);
+  DataConstructor::UseBuildingClass<AttackerBuildingData>(BuildingType::AttackerBuilding);
+  DataConstructor::UseBuildingClass<WallData>(BuildingType::Wall);
 }
 
 }  // namespace military

@@ -5,3 +5,9 @@ namespace military {
 // which the lower layers reach them. Safe to call more than once.
 void RegisterMilitaryComponents();
 }  // namespace military
+
+namespace military {
+// Names the record classes of barracks, palisades, watch towers and walls to the game state:
+// the record each of these building kinds is made as. Safe to call more than once.
+void RegisterBuildingKinds();
+}  // namespace military

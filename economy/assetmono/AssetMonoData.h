@@ -2,12 +2,18 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/goods/SingleReward.h"
 #include "core/state/MapBuildingData.h"
 #include "engine/serial/Saved.h"
 
-// A tree or stone: the goods it holds and those gathered for the owner. After a gathering both lists may be one list object.
+namespace KivaConfigReader {
+class AssetMonoConfig;
+}
+
+// A tree or stone: the goods it holds and those gathered for the owner. After a gathering both
+// lists may be one list object. Made by the record factory for the AssetMono kind.
 class AssetMonoData : public MapBuildingData {
  public:
   KIVA_SAVED(AssetMonoData);
@@ -17,6 +23,21 @@ class AssetMonoData : public MapBuildingData {
 
   AssetMonoData() = default;
   AssetMonoData(std::string prefabId, int mid) : MapBuildingData(std::move(prefabId), mid) {}
+
+  // The AssetMonoConfig row of the template (there is no level); none (logged) when missing.
+  std::shared_ptr<const KivaConfigReader::AssetMonoConfig> Config() const;
+  // A fresh copy of the row's stock; empty without a row.
+  std::vector<SingleReward> MaxAsset() const;
+  // The cost of one gathering; empty without a row.
+  std::vector<SingleReward> GraspNeed() const;
+  // The kind grows back (its row's IsReborn).
+  bool IsRecycle() const;
+  // The goods held: on first read a copy of the row's stock.
+  engine::serial::List<SingleReward>& AssetNow();
+  // The gathered goods waiting for the owner: on first read a new empty list.
+  engine::serial::List<SingleReward>& AccumulationAssets();
+  bool ContainAsset();
+  bool ContainAccumulation();
 
   template <class V>
   void Members(V& v) {

@@ -2,12 +2,18 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/state/MapBuildingData.h"
 #include "military/barracks/SoilderHouseDotData.h"
 #include "engine/serial/Saved.h"
 
-// A barracks with up to three recruiting slots; a slot may be null until first used.
+namespace KivaConfigReader {
+class SoilderHouseConfig;
+}
+
+// A barracks with up to three recruiting slots; a slot may be null until first used. Made by
+// the record factory for the MilitaryBase kind.
 class SoilderHouseData : public MapBuildingData {
  public:
   KIVA_SAVED(SoilderHouseData);
@@ -18,11 +24,31 @@ class SoilderHouseData : public MapBuildingData {
   SoilderHouseData() = default;
   SoilderHouseData(std::string prefabId, int mid) : MapBuildingData(std::move(prefabId), mid) {}
 
+  // The slots, each made (index 1, 2, 3, of this barracks) on first read when still null.
+  SoilderHouseDotData& Dot1() { return Slot(dot1, 1); }
+  SoilderHouseDotData& Dot2() { return Slot(dot2, 2); }
+  SoilderHouseDotData& Dot3() { return Slot(dot3, 3); }
+  // Slot 1, 2 or 3; none for any other index.
+  SoilderHouseDotData* GetDot(int index);
+  // The three slots in order.
+  std::vector<SoilderHouseDotData*> Dots();
+
+  // The SoilderHouseConfig row of the template and level; none (logged) when missing.
+  std::shared_ptr<const KivaConfigReader::SoilderHouseConfig> Config() const;
+  // The slots the barracks offers at its level (0 without a row).
+  int MaxDotCount() const;
+
   template <class V>
   void Members(V& v) {
     v("dot1", dot1);
     v("dot2", dot2);
     v("dot3", dot3);
     v.template Base<MapBuildingData>(*this);
+  }
+
+ private:
+  SoilderHouseDotData& Slot(std::shared_ptr<SoilderHouseDotData>& slot, int index) {
+    if (!slot) slot = std::make_shared<SoilderHouseDotData>(index, Mid);
+    return *slot;
   }
 };

@@ -6,7 +6,8 @@
 #include "core/state/MapBuildingData.h"
 #include "engine/serial/Saved.h"
 
-// A defence building.
+// A defence building (a palisade): placed, built and demolished like any building; walls and
+// towers derive from it. Made by the record factory for the DefenceBuilding kind.
 class DefenceBuildingData : public MapBuildingData {
  public:
   KIVA_SAVED(DefenceBuildingData);

@@ -6,7 +6,8 @@
 #include "military/walls/DefenceBuildingData.h"
 #include "engine/serial/Saved.h"
 
-// A wall.
+// A wall segment; its tile counts among the wall tiles the map keeps. Made by the record
+// factory for the Wall kind.
 class WallData : public DefenceBuildingData {
  public:
   KIVA_SAVED(WallData);

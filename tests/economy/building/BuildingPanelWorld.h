@@ -216,7 +216,7 @@ class BuildMenuTest : public hudtest::HudTest {
   static std::vector<Cost> Costs(const std::vector<engine::ObjectRef>& pool) {
     std::vector<Cost> out;
     for (const auto& r : pool)
-      if (engine::GameObject* o = r.get(); o && o->activeSelf())
+      if (engine::GameObject* o = r.get(); o && o->activeInHierarchy())
         if (auto* c = o->GetComponent<IconAndText>())
           out.push_back({c->id, c->txt->text, c->txt->color.r == 1 && c->txt->color.g == 0 && c->txt->color.b == 0});
     return out;
