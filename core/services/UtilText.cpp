@@ -11,7 +11,8 @@
 #include "engine/World.h"
 #include "engine/render/SpriteRenderer.h"
 
-std::function<void(engine::GameObject*, const std::string&, std::function<void()>)> Util::GapInitHook;
+engine::Hook<void(engine::GameObject*, const std::string&, std::function<void()>)> Util::GapInitHook{
+    "Util.GapInitHook"};
 
 namespace {
 constexpr const char* kPanelPath = "PanelPrefabs/";
