@@ -43,6 +43,7 @@ void Util::LoadGap(const std::string& sName, std::function<void()> beforeLoad) {
     return;
   }
   // No loading screen yet: run the action and switch scenes without one.
+  if (!GapInitHook) GapInitHook.NoteMissing();
   DevelopHelper::LogError("no scene loader (PanelPrefabs/Gap and Util::GapInitHook): switching to " + sName +
                           " at once");
   if (beforeLoad) beforeLoad();

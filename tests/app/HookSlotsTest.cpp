@@ -160,6 +160,23 @@ TEST_F(HookSlotsTest, HandOverSlotsAreEmptyUntilADialogFillsThem) {
   EXPECT_FALSE(bridge->IsInstalled());
 }
 
+// The end of the game through the slots the set-up installs: the system pop-up asks, and its
+// main-menu button goes back to the start scene.
+TEST_F(HookSlotsTest, TheGameEndAsksInTheSystemPopUpAndItsMenuButtonGoesBackToTheStart) {
+  ASSERT_EQ(Run(kStartFirstChapter), 0) << out.str() << err.str();
+  GameManager::GameEnd("");
+  EXPECT_EQ(Run("frames 30\n"
+                "expect 游戏结束\n"
+                "expect 所有的势力都已覆灭\n"
+                "expect 留下\n"
+                "click 主菜单\n"
+                "seconds 3\n"
+                "expect 开始游戏\n"),
+            0)
+      << out.str() << err.str();
+  EXPECT_EQ(MapManager::Instance, nullptr);
+}
+
 // A slot called while empty notes it once in the developer log and answers the default; once
 // filled it calls through; emptied again it notes once more.
 TEST(HookSlot, AnEmptySlotLogsOnceOverSeveralCallsAndReturnsTheDefault) {
