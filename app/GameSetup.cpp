@@ -21,6 +21,7 @@
 #include "military/MilitarySetup.h"
 #include "tribes/RecordClasses.h"
 #include "tribes/SavedClasses.h"
+#include "tribes/TribesSetup.h"
 
 namespace kiva {
 namespace {
@@ -74,6 +75,7 @@ void SetUpGame() {
   economy::RegisterEconomyComponents();
   military::RegisterMilitaryComponents();
   tribes::InstallMapRecordClasses();
+  tribes::InstallRoundSteps();
   ScheduleDevStart();
 }
 

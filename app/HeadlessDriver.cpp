@@ -75,6 +75,12 @@ bool numbers(std::string_view args, size_t n, std::vector<float>& out, std::stri
 
 std::string quote(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
+// The object path ends with `end`, in whole names ("head/activeTxt" matches ".../head/activeTxt").
+bool PathEndsWith(std::string_view path, std::string_view end) {
+  if (end.empty() || path.size() < end.size() || path.substr(path.size() - end.size()) != end) return false;
+  return path.size() == end.size() || path[path.size() - end.size() - 1] == '/';
+}
+
 std::string listPaths(const std::vector<engine::UiControlInfo>& cs) {
   std::string out;
   for (const auto& c : cs) out += (out.empty() ? "" : ", ") + c.path;
@@ -393,6 +399,28 @@ bool HeadlessDriver::RunLine(std::string_view raw, std::string& error) {
       return false;
     }
     return true;
+  }
+  if (cmd == "expect-text") {
+    // The text control at the end of PATH shows exactly TEXT (the rest of the line, as typed).
+    const size_t cut = args.find_first_of(" \t");
+    const std::string_view path = args.substr(0, cut);
+    const std::string_view want = cut == std::string_view::npos ? std::string_view() : trim(args.substr(cut + 1));
+    if (path.empty() || want.empty()) {
+      error = "expected expect-text PATH TEXT";
+      return false;
+    }
+    std::vector<std::string> shown;
+    for (const engine::UiControlInfo& c : engine::UiQuery::VisibleControls()) {
+      if (c.kind != "Text" || !PathEndsWith(c.path, path)) continue;
+      if (c.text == want) return true;
+      shown.push_back(quote(c.text));
+    }
+    if (shown.empty()) {
+      error = "no visible text at " + quote(path);
+    } else {
+      error = quote(path) + " shows " + shown.front() + ", not " + quote(want);
+    }
+    return false;
   }
   if (cmd == "dump") {
     out_ << engine::UiQuery::Dump() << std::flush;

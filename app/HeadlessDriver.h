@@ -21,6 +21,7 @@
 //   drag-to-tile SX SY X Y FRAMES         the same from a screen point to a map tile
 //   key NAME                              press and release a key
 //   expect TEXT | expect-not TEXT         some visible text contains TEXT / none does
+//   expect-text PATH TEXT                 the visible text control at the end of PATH shows TEXT
 //   expect-building X Y STATE [LV]        the building on tile X,Y is in STATE (Idle, Building,
 //                                         FilishBuilding, ...) and, when given, at level LV
 //   dump                                  the visible UI, one control a line

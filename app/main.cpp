@@ -40,6 +40,7 @@ Script lines (blank lines and # comments are ignored):
   drag-to-tile SX SY X Y FRAMES drag from a screen point to a map tile
   expect-building X Y STATE [LV]  the building on tile X,Y is in that state (and level)
   expect TEXT | expect-not TEXT some visible text contains TEXT (or none does)
+  expect-text PATH TEXT         the visible text at the end of PATH shows exactly TEXT
   dump                          print the visible controls
   screenshot FILE               PNG of the frame (window only)
   quit

@@ -1,5 +1,6 @@
 #include "economy/EconomySetup.h"
 
+#include "core/ui/UIManager.h"
 #include "economy/building/BrokenPanel.h"
 #include "economy/building/BuildingBuildingPanel.h"
 #include "economy/building/BuildingPanel.h"
@@ -7,6 +8,7 @@
 #include "economy/building/BuildingViews.h"
 #include "economy/building/CrashingPanel.h"
 #include "economy/building/UpingPanel.h"
+#include "economy/totem/TotemHooks.h"
 #include "economy/totem/TotemPanel.h"
 #include "economy/house/HousePanel.h"
 #include "economy/production/ProducingPanel.h"
@@ -27,6 +29,7 @@ void RegisterEconomyComponents() {
   HudHooks::UseEconomyClasses<HouseData, MarketData>();
   RegisterBuildingViewComponents();
   InstallBuildingViewHooks();
+  TotemHooks::showPop = &UIManager::ShowPop;
   BuildingPanel::Register();
   engine::ComponentRegistry::Register<BuildingUpPanel>("BuildingUpPanel");
   engine::ComponentRegistry::Register<UpingPanel>("UpingPanel");

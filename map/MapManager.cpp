@@ -68,7 +68,7 @@ void MapManager::Start() {
   // without a view of their own get a stand-in.
   if (ObjectPool::Instance) {
     ObjectPool::Instance->Init();
-    if (MapHooks::provideViewTemplates) MapHooks::provideViewTemplates(*ObjectPool::Instance);
+    MapHooks::provideViewTemplates(*ObjectPool::Instance);
     PlaceholderViews::Provide(*ObjectPool::Instance);
   }
   // 2, 3. The caches, then the calendar.
@@ -77,19 +77,19 @@ void MapManager::Start() {
   // 4.
   Active();
   // 5. The HUD, then the other tribes' start-up.
-  if (MapHooks::initHud) MapHooks::initHud();
-  if (MapHooks::loadAiSideFile) MapHooks::loadAiSideFile();
-  if (MapHooks::activeEnemyAi) MapHooks::activeEnemyAi();
+  MapHooks::initHud();
+  MapHooks::loadAiSideFile();
+  MapHooks::activeEnemyAi();
   // 8.
   MoveCameraToTotem();
   // 9.
   if (GameManager::IsFreshDrama()) {
-    if (StateHooks::addPlayerEvent) StateHooks::addPlayerEvent("open", 2, "0");
-  } else if (MapHooks::initMinimap) {
+    StateHooks::addPlayerEvent("open", 2, "0");
+  } else {
     MapHooks::initMinimap();
   }
   // 10.
-  if (MapHooks::setUserLogin) MapHooks::setUserLogin();
+  MapHooks::setUserLogin();
 }
 
 void MapManager::Active() {

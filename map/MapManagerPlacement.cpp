@@ -51,8 +51,8 @@ ItemPtr Occupant(Dot d) {
   return GameManager::TryGetItemData(d, record) ? record : nullptr;
 }
 
-bool IsBarracks(const ItemPtr& r) { return r && MapHooks::isBarracks && MapHooks::isBarracks(*r); }
-bool IsAssetMono(const ItemPtr& r) { return r && MapHooks::isAssetMono && MapHooks::isAssetMono(*r); }
+bool IsBarracks(const ItemPtr& r) { return r && MapHooks::isBarracks(*r); }
+bool IsAssetMono(const ItemPtr& r) { return r && MapHooks::isAssetMono(*r); }
 bool IsTroop(const ItemPtr& r) { return r && RecordKinds::IsTroop(*r); }
 bool IsWallRecord(const ItemPtr& r) { return r && RecordKinds::IsWall(*r); }
 bool IsWarehouse(const ItemPtr& r) { return r && dynamic_cast<const WareHouseData*>(r.get()) != nullptr; }
@@ -95,7 +95,7 @@ void MapManager::SetBuildingIn(const std::shared_ptr<MapBuildingData>& data, boo
   }
   data->StartBuilding();
   LoadOneMapItem(data, false);
-  if (StateHooks::refreshHud) StateHooks::refreshHud();
+  StateHooks::refreshHud();
 }
 
 MapItem* MapManager::SetItemIn(const ItemPtr& data, bool isMovement) {

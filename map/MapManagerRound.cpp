@@ -59,7 +59,7 @@ void MapManager::NextRound() {
   ShowProgress(15, "天气正在转变");
   roundRunning_ = true;
   StartRoutine(NextRoundDelgate());
-  if (StateHooks::refreshHud) StateHooks::refreshHud();
+  StateHooks::refreshHud();
 }
 
 engine::Routine MapManager::NextRoundDelgate() {
@@ -71,7 +71,7 @@ engine::Routine MapManager::NextRoundDelgate() {
   roundRunning_ = false;
   // The week moved people, goods and buildings the HUD counts (workers back from finished
   // work, newcomers, food eaten): show where they stand now.
-  if (StateHooks::refreshHud) StateHooks::refreshHud();
+  StateHooks::refreshHud();
 }
 
 void MapManager::RunRoundStep(int step) {
@@ -84,33 +84,33 @@ void MapManager::RunRoundStep(int step) {
       GuardRoundCall(running, [] { TimeManager::PassOneWeek(1); });
       break;
     case 1:
-      GuardRoundCall(running, [] { if (MapHooks::aiPassOneRound) MapHooks::aiPassOneRound(); });
+      GuardRoundCall(running, [] { MapHooks::aiPassOneRound(); });
       break;
     case 2:
-      GuardRoundCall(running, [] { if (MapHooks::heroPassOneRound) MapHooks::heroPassOneRound(); });
+      GuardRoundCall(running, [] { MapHooks::heroPassOneRound(); });
       break;
     case 3:
       GuardRoundCall(running, [] { GameManager::PassOneRound(1); });
       break;
     case 4:
-      GuardRoundCall(running, [] { if (MapHooks::enemyPassOneRound) MapHooks::enemyPassOneRound(1); });
+      GuardRoundCall(running, [] { MapHooks::enemyPassOneRound(1); });
       break;
     case 5:
-      GuardRoundCall(running, [] { if (MapHooks::aiExecute) MapHooks::aiExecute(); });
+      GuardRoundCall(running, [] { MapHooks::aiExecute(); });
       break;
     case 6:
       GuardRoundCall(running, [] {
-        if (StateHooks::addPlayerEvent) StateHooks::addPlayerEvent(Const::PlayerEventStr_Passround, 1, "0");
+        StateHooks::addPlayerEvent(Const::PlayerEventStr_Passround, 1, "0");
       });
       break;
     case 7:
-      GuardRoundCall(running, [] { if (MapHooks::reportPassOneRound) MapHooks::reportPassOneRound(); });
+      GuardRoundCall(running, [] { MapHooks::reportPassOneRound(); });
       GuardRoundCall(running, [&pd] {
         std::string why;
         if (!Util::Save(pd.SaveFileName, &why)) throw std::runtime_error("save: " + why);
       });
       GuardRoundCall(running, [&pd] {
-        if (MapHooks::updateSaveInfo) MapHooks::updateSaveInfo(pd.SaveFileName, pd.gameTime);
+        MapHooks::updateSaveInfo(pd.SaveFileName, pd.gameTime);
       });
       GuardRoundCall(running, [this] { RefreshWeather(); });
       break;
@@ -118,7 +118,7 @@ void MapManager::RunRoundStep(int step) {
       break;
   }
   ShowProgress(mark.value, mark.text);
-  if (step == 8 && MapHooks::writeMsgLog) MapHooks::writeMsgLog("··新的回合开始了：" + pd.gameTime.ToString());
+  if (step == 8) MapHooks::writeMsgLog("··新的回合开始了：" + pd.gameTime.ToString());
 }
 
 void MapManager::GuardRoundCall(const char* what, const std::function<void()>& call) {

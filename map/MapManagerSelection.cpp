@@ -99,9 +99,9 @@ void MapManager::HideBuildingClickUi() {
 }
 
 void MapManager::RigisteCancelAction(std::function<void()> call) {
-  if (MapHooks::rigisteCancelAction) MapHooks::rigisteCancelAction(std::move(call));
+  MapHooks::rigisteCancelAction(std::move(call));
 }
 
 void MapManager::CloseCancelAction() {
-  if (MapHooks::closeCancelAction) MapHooks::closeCancelAction();
+  MapHooks::closeCancelAction();
 }

@@ -19,7 +19,7 @@ bool MapPathRules::CanMovementGo(const Dot& to, KivaAstar::PathPackage& package)
 }
 
 int MapPathRules::BelongSoilderHouseMid(const MapItemData& soilder) {
-  return MapHooks::troopBarracksMid ? MapHooks::troopBarracksMid(soilder) : 0;
+  return MapHooks::troopBarracksMid(soilder);
 }
 
 void MapPathRules::Install() { KivaAstar::AStarWrapper::SetRules(std::make_shared<MapPathRules>()); }

@@ -28,7 +28,7 @@ Rewards PayGoods(int totemMid, Rewards goods) {
 }
 
 void RefreshHud() {
-  if (StateHooks::refreshHud) StateHooks::refreshHud();
+  StateHooks::refreshHud();
 }
 
 // The first of the warehouses nearest to the tile (ties go to the earlier one); none 9999 or

@@ -203,12 +203,12 @@ void WareHouseData::TransporterPutIn(const Rewards& res) {
 
 void WareHouseData::FilishBuilding() {
   MapBuildingData::FilishBuilding();
-  if (StateHooks::refreshLocationPanel) StateHooks::refreshLocationPanel();
+  StateHooks::refreshLocationPanel();
 }
 
 void WareHouseData::ExecuteFilishBuilding() {
   MapBuildingData::ExecuteFilishBuilding();
-  if (IsPlayerItem() && StateHooks::addPlayerEvent) {
+  if (IsPlayerItem()) {
     StateHooks::addPlayerEvent("buildwarehousefinish", 1, std::to_string(BelongTotemMid()));
   }
 }

@@ -71,3 +71,11 @@ std::shared_ptr<BookData> EnemyManager::GetBook(const std::string& partyId, cons
 int EnemyManager::GetEnemyRelationshipToMe(const std::string& id) {
   return GameManager::GetRelationship(GameManager::PlayerPartyId(), id)->friendValue();
 }
+
+void EnemyManager::PassOneRound(int /*day*/) {
+  if (!GameManager::pdata) return;
+  // The relations' weekly drift runs here, before the tribes take their round.
+  for (const auto& party : GameManager::pdata->Parties) {
+    if (party && !party->IsDead()) party->PassOneRound();
+  }
+}

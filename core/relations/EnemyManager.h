@@ -1,7 +1,7 @@
 #pragma once
-// The registry of tribes: finds a tribe, its heroes, treasures and exp books in the game state.
-// The round's relation drift, the diplomatic acts and a tribe's death belong to the other
-// tribes' code.
+// The registry of tribes: finds a tribe, its heroes, treasures and exp books in the game state,
+// and runs the tribes' share of the weekly round. The diplomatic acts and a tribe's death belong
+// to the other tribes' code.
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,4 +28,9 @@ class EnemyManager {
   // The friendship of the player's tribe with tribe `id`; asking makes the relation (at 80)
   // when the two have none yet.
   static int GetEnemyRelationshipToMe(const std::string& id);
+
+  // The tribes' step of the weekly round (the map installs it on the round's step 4): every
+  // living tribe takes its round (PartyData::PassOneRound), in the state's order; a dead tribe
+  // is left as it is. `day` is not used.
+  static void PassOneRound(int day);
 };

@@ -70,3 +70,8 @@ void PartyData::RemoveOutsideSoilder(int soilderMid) {
     }
   }
 }
+
+void PartyData::PassOneRound() {
+  ActiveValue = ActiveMaxValue();
+  // A computer tribe's diplomatic choices of the round come here, after the refill.
+}

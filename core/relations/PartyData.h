@@ -68,6 +68,8 @@ class PartyData {
   void AddOutsideSoilder(PartyOutsideSoilder d) { OutsideSoilders().Add(d); }
   // Removes the first entry of that troop; nothing when it is not listed.
   void RemoveOutsideSoilder(int soilderMid);
+  // The tribe's round: its action points are full again (the player's too).
+  void PassOneRound();
 
   template <class V>
   void Members(V& v) {

@@ -7,8 +7,8 @@
 #include "engine/audio/AudioClipLoader.h"
 #include "engine/audio/AudioSource.h"
 
-std::function<bool()> SoundSwitches::bgmSwitch;
-std::function<bool()> SoundSwitches::efmSwitch;
+engine::Hook<bool()> SoundSwitches::bgmSwitch{"SoundSwitches.bgmSwitch"};
+engine::Hook<bool()> SoundSwitches::efmSwitch{"SoundSwitches.efmSwitch"};
 SoundManager* SoundManager::Instance = nullptr;
 
 namespace {

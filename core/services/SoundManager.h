@@ -12,6 +12,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/Hook.h"
 #include "engine/Object.h"
 #include "engine/Routine.h"
 #include "engine/audio/AudioBackend.h"
@@ -34,10 +35,17 @@ const char* EfmTypeName(EfmType type);
 // The user file's music and effects switches. The user-file layer installs readers; until it
 // does, both are on (as in a new user file).
 struct SoundSwitches {
-  static std::function<bool()> bgmSwitch;
-  static std::function<bool()> efmSwitch;
-  static bool Music() { return !bgmSwitch || bgmSwitch(); }
-  static bool Effects() { return !efmSwitch || efmSwitch(); }
+  static engine::Hook<bool()> bgmSwitch;
+  static engine::Hook<bool()> efmSwitch;
+  static bool Music() { return Read(bgmSwitch); }
+  static bool Effects() { return Read(efmSwitch); }
+
+ private:
+  static bool Read(const engine::Hook<bool()>& sw) {
+    if (sw) return sw();
+    sw.NoteMissing();
+    return true;
+  }
 };
 
 class SoundManager : public engine::Behaviour {

@@ -6,8 +6,8 @@
 #include "engine/Resources.h"
 #include "engine/serial/AtomicFile.h"
 
-std::function<void(const std::string&)> Util::ShowTipHook;
-std::function<void()> Util::SaveAiSideFileHook;
+engine::Hook<void(const std::string&)> Util::ShowTipHook{"Util.ShowTipHook"};
+engine::Hook<void()> Util::SaveAiSideFileHook{"Util.SaveAiSideFileHook"};
 
 bool Util::IsPlainFileName(std::string_view name) {
   if (name.empty() || name.size() > 128) return false;
@@ -58,7 +58,7 @@ bool Util::Save(const std::string& fileName, std::string* error) {
   if (!GameManager::pdata) return Failed(error, "no game to save");
   if (!Save(fileName, GameManager::pdata, error)) return false;
   std::error_code ec;
-  if (std::filesystem::exists(SaveFilePath(fileName), ec) && ShowTipHook) ShowTipHook("存档已保存");
-  if (SaveAiSideFileHook) SaveAiSideFileHook();
+  if (std::filesystem::exists(SaveFilePath(fileName), ec)) ShowTipHook("存档已保存");
+  SaveAiSideFileHook();
   return true;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/DevLog.h"
+#include "engine/Hook.h"
 #include "engine/serial/Nrbf.h"
 
 struct PopData;
@@ -21,12 +22,12 @@ struct Color;
 class Util {
  public:
   // Shows the transient one-line tip; installed by the UI layer (nothing shown until then).
-  static std::function<void(const std::string&)> ShowTipHook;
+  static engine::Hook<void(const std::string&)> ShowTipHook;
   // Saves the computer tribes' need locks beside the slot; installed by the AI layer.
-  static std::function<void()> SaveAiSideFileHook;
+  static engine::Hook<void()> SaveAiSideFileHook;
   // Starts the scene loader made from "PanelPrefabs/Gap" (screen, scene, before-load action);
   // installed by the start flow. Until then LoadGap runs the action and switches at once.
-  static std::function<void(engine::GameObject*, const std::string&, std::function<void()>)> GapInitHook;
+  static engine::Hook<void(engine::GameObject*, const std::string&, std::function<void()>)> GapInitHook;
 
   // Message and text helpers (UtilText.cpp).
   // The transient tip: "PanelPrefabs/pop" shown with the text; it removes itself.

@@ -11,7 +11,8 @@
 #include "engine/World.h"
 #include "engine/render/SpriteRenderer.h"
 
-std::function<void(engine::GameObject*, const std::string&, std::function<void()>)> Util::GapInitHook;
+engine::Hook<void(engine::GameObject*, const std::string&, std::function<void()>)> Util::GapInitHook{
+    "Util.GapInitHook"};
 
 namespace {
 constexpr const char* kPanelPath = "PanelPrefabs/";
@@ -42,6 +43,7 @@ void Util::LoadGap(const std::string& sName, std::function<void()> beforeLoad) {
     return;
   }
   // No loading screen yet: run the action and switch scenes without one.
+  if (!GapInitHook) GapInitHook.NoteMissing();
   DevelopHelper::LogError("no scene loader (PanelPrefabs/Gap and Util::GapInitHook): switching to " + sName +
                           " at once");
   if (beforeLoad) beforeLoad();

@@ -6,21 +6,23 @@
 #include <memory>
 #include <string>
 
+#include "engine/Hook.h"
+
 class AChatData;
 
 struct GameEndHooks {
   // UIManager.ShowDialog: shows the dialogue; its OnFilish runs after the last line.
-  static inline std::function<void(std::shared_ptr<AChatData>)> showDialog;
+  static inline engine::Hook<void(std::shared_ptr<AChatData>)> showDialog{"GameEndHooks.showDialog"};
   // UIManager.ShowPop of a system pop-up without reporter picture: title, text, the confirm
   // and cancel labels and their actions.
-  static inline std::function<void(const std::string& title, const std::string& content, const std::string& ok,
+  static inline engine::Hook<void(const std::string& title, const std::string& content, const std::string& ok,
                                    const std::string& cancel, std::function<void()> okCall,
                                    std::function<void()> cancelCall)>
-      showSystemChoice;
+      showSystemChoice{"GameEndHooks.showSystemChoice"};
   // UserManager.UnlockDrama: the scenario counts as finished, unlocking the next one.
-  static inline std::function<void(const std::string& dramaId)> unlockDrama;
+  static inline engine::Hook<void(const std::string& dramaId)> unlockDrama{"GameEndHooks.unlockDrama"};
   // Util.LoadGap("start", none): back to the start scene, without saving.
-  static inline std::function<void()> backToStart;
+  static inline engine::Hook<void()> backToStart{"GameEndHooks.backToStart"};
 
   static void Reset() {
     showDialog = nullptr;

@@ -30,7 +30,7 @@ engine::serial::List<Dot> GameManager::_walls;
 bool GameManager::alllowCameraMove = true;
 bool GameManager::_alllowBuildingClick = true;
 int GameManager::_currentCameraFocusTotemMid = -1;
-std::function<void()> GameManager::bridgeCallback;
+engine::Hook<void()> GameManager::bridgeCallback{"GameManager.bridgeCallback", engine::HookBase::Kind::HandOver};
 std::shared_ptr<HeroData> GameManager::bridgeHeroData;
 std::shared_ptr<PartyData> GameManager::bridgeEnemyData;
 
@@ -152,7 +152,7 @@ void EraseIfHolds(Map& map, const Key& key, const GameManager::ItemPtr& record) 
 
 void GameManager::CurrentCameraFocusTotemMid(int mid) {
   _currentCameraFocusTotemMid = mid;
-  if (StateHooks::refreshLocationPanel) StateHooks::refreshLocationPanel();
+  StateHooks::refreshLocationPanel();
 }
 
 // ---- A new game

@@ -19,6 +19,7 @@
 #include "core/state/TileMap.h"
 #include "core/state/Weather.h"
 #include "engine/serial/Saved.h"
+#include "engine/Hook.h"
 
 class PlayerData;
 class DramaData;
@@ -71,7 +72,7 @@ class GameManager {
   static void CurrentCameraFocusTotemMid(int mid);
 
   // Hand-over slots between dialogs. Every dialog's Close clears bridgeCallback.
-  static std::function<void()> bridgeCallback;
+  static engine::Hook<void()> bridgeCallback;
   static std::shared_ptr<HeroData> bridgeHeroData;
   static std::shared_ptr<PartyData> bridgeEnemyData;
 

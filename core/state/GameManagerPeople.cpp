@@ -155,7 +155,7 @@ void GameManager::AddExpToHero(const std::string& onlyId, int num) {
     }
     lv += 1;
     total -= need;
-    if (StateHooks::addPlayerEvent) StateHooks::addPlayerEvent("uphero", 1, std::to_string(lv));
+    StateHooks::addPlayerEvent("uphero", 1, std::to_string(lv));
   }
 }
 
@@ -193,6 +193,7 @@ void BackToStart() {
   if (GameEndHooks::backToStart) {
     GameEndHooks::backToStart();
   } else {
+    GameEndHooks::backToStart.NoteMissing();
     DevelopHelper::LogError("game end: no scene loader to go back to the start scene");
   }
 }
@@ -213,6 +214,7 @@ void GameManager::GameEnd(const std::string& winPartyId) {
   if (IsFreshDrama()) {
     auto chat = DataConstructor::GetChat("gameend");
     if (!chat || !GameEndHooks::showDialog) {
+      if (!GameEndHooks::showDialog) GameEndHooks::showDialog.NoteMissing();
       DevelopHelper::LogError("game end: the closing dialogue \"gameend\" cannot be shown");
       return;
     }
@@ -227,9 +229,11 @@ void GameManager::GameEnd(const std::string& winPartyId) {
   if (GameEndHooks::unlockDrama) {
     GameEndHooks::unlockDrama(pdata ? std::string(pdata->CurrentDramaId) : std::string());
   } else {
+    GameEndHooks::unlockDrama.NoteMissing();
     DevelopHelper::LogError("game end: no user file to mark the scenario finished");
   }
   if (!GameEndHooks::showSystemChoice) {
+    GameEndHooks::showSystemChoice.NoteMissing();
     DevelopHelper::LogError("game end: no pop-up to show the end of the game");
     return;
   }

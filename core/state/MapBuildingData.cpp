@@ -31,7 +31,7 @@ std::shared_ptr<HeroData> FindHero(const std::string& onlyId) {
 }
 
 void CountPlayerEvent(const std::string& id, const std::string& subId) {
-  if (StateHooks::addPlayerEvent) StateHooks::addPlayerEvent(id, 1, subId);
+  StateHooks::addPlayerEvent(id, 1, subId);
 }
 
 // Products that cannot exceed the int range.
@@ -74,7 +74,7 @@ void MapBuildingData::PassOneRound() {
     if (health && health->Hp() < health->MaxHp()) OnCured(health->MaxHp() / 10);
   }
   JudgeIsFilished();
-  if (StateHooks::seasonChangedThisRound && StateHooks::seasonChangedThisRound()) RebindView();
+  if (StateHooks::seasonChangedThisRound()) RebindView();
 }
 
 int MapBuildingData::CurrentHp() {
@@ -90,14 +90,13 @@ bool MapBuildingData::IsDead() {
 DamagePackage MapBuildingData::Damage(IAttack* attacker, engine::serial::List<SkillData> attackerSkills) {
   wasDamage = true;
   notInDamageRound = Const::damageRecoverRound;
-  int dmg = 0;
-  if (StateHooks::normalDamage) dmg = StateHooks::normalDamage(attacker, this, attackerSkills, engine::serial::List<SkillData>());
+  int dmg = StateHooks::normalDamage(attacker, this, attackerSkills, engine::serial::List<SkillData>());
   if (State == BuildingState::Building) dmg = Times(dmg, 3);
   if (GameManager::IsFreshDrama() && PartyId() == "Party1") dmg = Times(dmg, 10);
   if (auto health = Health()) health->Damage(dmg);
   if (IsDead()) Dead(attacker);
   if (auto* record = dynamic_cast<MapItemData*>(attacker)) {
-    if (StateHooks::onBuildingDamage) StateHooks::onBuildingDamage(record->PartyId(), PartyId(), dmg);
+    StateHooks::onBuildingDamage(record->PartyId(), PartyId(), dmg);
   } else {
     engine::DevLog::Log("building " + std::to_string(Mid) + " hit by an attacker that is no map item");
   }
@@ -136,7 +135,7 @@ std::string BuildLine(MapBuildingData& b, const char* what) {
 }
 
 void ReportBuildLine(MapBuildingData& b, const char* what) {
-  if (StateHooks::addBuildInfo) StateHooks::addBuildInfo(BuildLine(b, what));
+  StateHooks::addBuildInfo(BuildLine(b, what));
 }
 
 }  // namespace
@@ -198,7 +197,7 @@ void MapBuildingData::StartBuilding() {
     CountPlayerEvent("build", PrefabId);
     if (GameManager::IsFreshDrama() && TargetTime > 1) {
       FinishTime = TargetTime = 1;
-      if (Util::ShowTipHook) Util::ShowTipHook("在新手教程中，建造时间已为您缩短了");
+      Util::ShowTipHook("在新手教程中，建造时间已为您缩短了");
     }
   }
   if (GameManager::pdata) RebindView();
@@ -258,7 +257,6 @@ void MapBuildingData::ExecuteFinishCrash() {
 
 void MapBuildingData::Dead(IAttack* /*attacker*/) {
   GameManager::CrashBuilding(Mid);
-  if (!StateHooks::clearView) return;
   if (MapItem* view = Item()) StateHooks::clearView(*view);
 }
 

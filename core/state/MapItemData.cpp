@@ -6,7 +6,7 @@
 #include "core/state/StateHooks.h"
 #include "engine/DevLog.h"
 
-MapItem* MapItemData::Item() { return StateHooks::findView ? StateHooks::findView(Mid) : nullptr; }
+MapItem* MapItemData::Item() { return StateHooks::findView(Mid); }
 
 std::string MapItemData::PartyId() {
   if (_partyId.empty()) _partyId = Const::WildTotemParyt;
@@ -56,6 +56,5 @@ void MapItemData::SetGarbage() {
 }
 
 void MapItemData::RebindView() {
-  if (!StateHooks::rebindView) return;
   if (MapItem* view = Item()) StateHooks::rebindView(*view, *this);
 }

@@ -9,10 +9,10 @@
 #include "core/ui/PanelBase.h"
 
 PanelBase* TimeManager::panelRefresh = nullptr;
-std::function<void(PanelBase*)> TimeManager::refreshPanelHook;
+engine::Hook<void(PanelBase*)> TimeManager::refreshPanelHook{"TimeManager.refreshPanelHook"};
 
 void TimeManager::Init() {
-  if (StateHooks::refreshHud) StateHooks::refreshHud();
+  StateHooks::refreshHud();
 }
 
 void TimeManager::PassOneWeek(int week) {
@@ -21,6 +21,7 @@ void TimeManager::PassOneWeek(int week) {
   if (refreshPanelHook) {
     refreshPanelHook(panelRefresh);
   } else {
+    refreshPanelHook.NoteMissing();
     panelRefresh->Refresh(std::any{});
   }
 }

@@ -3,6 +3,8 @@
 // season events when the month changes and refreshes the one dialog that asked for it.
 #include <functional>
 
+#include "engine/Hook.h"
+
 class PanelBase;
 
 class TimeManager {
@@ -11,7 +13,7 @@ class TimeManager {
   // here when it opens and empties the slot when it closes; the last one opened wins.
   static PanelBase* panelRefresh;
   // How the live-refresh dialog is refreshed; without it, its Refresh with no data.
-  static std::function<void(PanelBase*)> refreshPanelHook;
+  static engine::Hook<void(PanelBase*)> refreshPanelHook;
 
   // Map scene start, right after GameManager::Init: refreshes the HUD when there is one.
   static void Init();

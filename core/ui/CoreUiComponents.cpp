@@ -5,6 +5,7 @@
 #include "core/services/ObjectPoolBase.h"
 #include "core/services/SoundManager.h"
 #include "core/services/Util.h"
+#include "core/state/GameEndHooks.h"
 #include "core/state/TimeManager.h"
 #include "core/ui/AdOverlay.h"
 #include "core/ui/AssetLister.h"
@@ -13,7 +14,9 @@
 #include "core/ui/PageBase.h"
 #include "core/ui/PanelBase.h"
 #include "core/ui/Pop.h"
+#include "core/ui/PopData.h"
 #include "core/ui/TitleMsgPanel.h"
+#include "core/ui/UIManager.h"
 #include "engine/Template.h"
 
 void RegisterCoreUiComponents() {
@@ -33,4 +36,11 @@ void RegisterCoreUiComponents() {
 
   TimeManager::refreshPanelHook = [](PanelBase* panel) { panel->Refresh({}); };
   Util::ShowTipHook = [](const std::string& text) { Util::TitlePop(text); };
+  // The end of the game asks its question in the system pop-up, without a reporter picture.
+  GameEndHooks::showSystemChoice = [](const std::string& title, const std::string& content, const std::string& ok,
+                                      const std::string& cancel, std::function<void()> okCall,
+                                      std::function<void()> cancelCall) {
+    UIManager::ShowPop(PopData(false, title, content, "", PopType::system, std::move(okCall), ok, cancel,
+                               std::move(cancelCall)));
+  };
 }

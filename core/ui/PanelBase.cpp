@@ -104,6 +104,7 @@ void PanelBase::TitlePop(const std::string& str) { Util::TitlePop(str); }
 
 bool PanelBase::IsEnoughTribeResources(int totemMid, const std::vector<SingleReward>& lst) {
   if (!PanelHooks::EnoughGoodsListInTotem) {
+    PanelHooks::EnoughGoodsListInTotem.NoteMissing();
     DevelopHelper::LogError("PanelHooks::EnoughGoodsListInTotem is not installed: a cost cannot be checked");
     return false;
   }
@@ -113,6 +114,7 @@ bool PanelBase::IsEnoughTribeResources(int totemMid, const std::vector<SingleRew
 
 engine::Behaviour* PanelBase::Item(int mid) {
   if (!PanelHooks::GetBuildingItem) {
+    PanelHooks::GetBuildingItem.NoteMissing();
     DevelopHelper::LogError("PanelHooks::GetBuildingItem is not installed: no map view for " + std::to_string(mid));
     return nullptr;
   }

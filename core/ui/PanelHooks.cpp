@@ -15,10 +15,11 @@ int totemGoodsCount(int totemMid, const std::string& id) {
 
 }  // namespace
 
-std::function<bool(int, const std::vector<SingleReward>&, std::vector<SingleReward>&)>
-    PanelHooks::EnoughGoodsListInTotem = enoughInTotem;
-std::function<int(int, const std::string&)> PanelHooks::GetTotemGoodsCount = totemGoodsCount;
-std::function<engine::Behaviour*(int)> PanelHooks::GetBuildingItem;
+engine::Hook<bool(int, const std::vector<SingleReward>&, std::vector<SingleReward>&)> PanelHooks::EnoughGoodsListInTotem{
+    "PanelHooks.EnoughGoodsListInTotem", enoughInTotem};
+engine::Hook<int(int, const std::string&)> PanelHooks::GetTotemGoodsCount{"PanelHooks.GetTotemGoodsCount",
+                                                                          totemGoodsCount};
+engine::Hook<engine::Behaviour*(int)> PanelHooks::GetBuildingItem{"PanelHooks.GetBuildingItem"};
 
 void PanelHooks::Reset() {
   EnoughGoodsListInTotem = enoughInTotem;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/goods/SingleReward.h"
+#include "engine/Hook.h"
 
 namespace engine {
 class Behaviour;
@@ -16,14 +17,14 @@ class Behaviour;
 struct PanelHooks {
   // GameTribeAssetManager.EnoughGoodsListInTotem(totemMid, d, out more). None:
   // PanelBase::IsEnoughTribeResources answers false.
-  static std::function<bool(int totemMid, const std::vector<SingleReward>& d, std::vector<SingleReward>& more)>
+  static engine::Hook<bool(int totemMid, const std::vector<SingleReward>& d, std::vector<SingleReward>& more)>
       EnoughGoodsListInTotem;
   // GameManager.GetTotemGoodsCount(totemMid, id): the totem's stock of one cost item. None:
   // cost lists show every amount in its normal colour.
-  static std::function<int(int totemMid, const std::string& id)> GetTotemGoodsCount;
+  static engine::Hook<int(int totemMid, const std::string& id)> GetTotemGoodsCount;
   // MapManager.GetBuildingItem(mid): the live map view of a building, or null. Installed by
   // the map scene; none: PanelBase::Item answers null.
-  static std::function<engine::Behaviour*(int mid)> GetBuildingItem;
+  static engine::Hook<engine::Behaviour*(int mid)> GetBuildingItem;
 
   static void Reset();
 };

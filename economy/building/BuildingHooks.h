@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Hook.h"
+
 // The work a hero is chosen for; picks the chooser's action word.
 enum class HeroSelectWokingType : int {
   building = 0,
@@ -34,7 +36,9 @@ struct BuildingHooks {
   using OpenBuilderChooser = std::function<void(HeroSelectWokingType task, const std::string& targetName,
                                                 const std::string& targetPicFullPath,
                                                 const std::vector<HeroPropertyType>& showPropers, HeroChosen callback)>;
-  static inline OpenBuilderChooser openBuilderChooser;
+  static inline engine::Hook<void(HeroSelectWokingType, const std::string&, const std::string&,
+                                 const std::vector<HeroPropertyType>&, HeroChosen)>
+      openBuilderChooser{"BuildingHooks.openBuilderChooser"};
 
   static void Reset() { openBuilderChooser = nullptr; }
 };

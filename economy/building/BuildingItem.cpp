@@ -23,7 +23,7 @@ namespace {
 
 // The overlay shows on the player's buildings and on the totems and barracks of every tribe.
 bool OverlayForEveryTribe(const MapBuildingData& d) {
-  return RecordKinds::IsTotem(d) || (MapHooks::isBarracks && MapHooks::isBarracks(d));
+  return RecordKinds::IsTotem(d) || MapHooks::isBarracks(d);
 }
 
 }  // namespace
@@ -184,20 +184,20 @@ void BuildingItem::ClickOnWork() { ShowKindPanel(); }
 void BuildingItem::ClickToFilishBuilding() {
   auto record = buildingData;
   record->ExecuteFilishBuilding();
-  if (MapHooks::fbxFilishBuilding) MapHooks::fbxFilishBuilding(record->PrefabId, gameObject()->position());
+  MapHooks::fbxFilishBuilding(record->PrefabId, gameObject()->position());
 }
 
 void BuildingItem::ClickToFilishUping() {
   auto record = buildingData;
   record->ExecuteFilishUping();
-  if (MapHooks::fbxFilishUping) MapHooks::fbxFilishUping(record->PrefabId, gameObject()->position());
+  MapHooks::fbxFilishUping(record->PrefabId, gameObject()->position());
 }
 
 void BuildingItem::ClickToFinishCrash() {
   auto record = buildingData;
   if (!record) return;
   record->ExecuteFinishCrash();
-  if (MapHooks::fbxFilishCrash) MapHooks::fbxFilishCrash(record->PrefabId, gameObject()->position());
+  MapHooks::fbxFilishCrash(record->PrefabId, gameObject()->position());
   Clear();
 }
 

@@ -60,6 +60,6 @@ void FinishBuildingWorkNow(int mid, bool stillRunning) {
   }
   live->FinishTime = 0;
   live->Refresh();
-  if (StateHooks::refreshLocationPanel) StateHooks::refreshLocationPanel();
+  StateHooks::refreshLocationPanel();
   Util::TitlePop("时间已缩短");
 }

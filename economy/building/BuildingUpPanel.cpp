@@ -35,7 +35,7 @@ void PayAndStart(const BuildingUpData& request, const std::shared_ptr<MapBuildin
 }
 
 void AnnounceStart() {
-  if (StateHooks::refreshHud) StateHooks::refreshHud();
+  StateHooks::refreshHud();
   Util::TitlePop("开始升级");
 }
 

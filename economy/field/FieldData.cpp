@@ -4,5 +4,5 @@
 
 void FieldData::FilishWorking() {
   ProductionBuildingData::FilishWorking();
-  if (IsPlayerItem() && StateHooks::addPlayerEvent) StateHooks::addPlayerEvent("fieldworkback", 1, "0");
+  if (IsPlayerItem()) StateHooks::addPlayerEvent("fieldworkback", 1, "0");
 }

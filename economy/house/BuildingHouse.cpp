@@ -29,7 +29,7 @@ void BuildingHouse::StartUping(int time) {
 
 void BuildingHouse::ClickToFilishUping() {
   BuildingItem::ClickToFilishUping();
-  if (StateHooks::refreshHud) StateHooks::refreshHud();
+  StateHooks::refreshHud();
   Refresh();
 }
 

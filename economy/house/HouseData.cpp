@@ -23,11 +23,11 @@ constexpr int kHungerLossPopulation = 100;
 constexpr int kPeoplePerFood = 10;
 
 void CountPlayerEvent(const std::string& id, int num, const std::string& subId) {
-  if (StateHooks::addPlayerEvent) StateHooks::addPlayerEvent(id, num, subId);
+  StateHooks::addPlayerEvent(id, num, subId);
 }
 
 void RefreshHud() {
-  if (StateHooks::refreshHud) StateHooks::refreshHud();
+  StateHooks::refreshHud();
 }
 
 // A figure for the weekly report, or a developer-log line while no report is installed.

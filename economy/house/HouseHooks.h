@@ -6,15 +6,17 @@
 // is reported.
 #include <functional>
 
+#include "engine/Hook.h"
+
 struct HouseHooks {
   // Food the totem's people ate this round.
-  static inline std::function<void(int totemMid, int count)> peopleUseFoodInfo;
+  static inline engine::Hook<void(int totemMid, int count)> peopleUseFoodInfo{"HouseHooks.peopleUseFoodInfo"};
   // Newcomers who moved into the totem's houses.
-  static inline std::function<void(int totemMid, int count)> addPeopleInfo;
+  static inline engine::Hook<void(int totemMid, int count)> addPeopleInfo{"HouseHooks.addPeopleInfo"};
   // Inhabitants who went hungry.
-  static inline std::function<void(int totemMid, int count)> addHungryPeopleInfo;
+  static inline engine::Hook<void(int totemMid, int count)> addHungryPeopleInfo{"HouseHooks.addHungryPeopleInfo"};
   // Inhabitants lost to long hunger.
-  static inline std::function<void(int totemMid, int count)> deadPeopleInfo;
+  static inline engine::Hook<void(int totemMid, int count)> deadPeopleInfo{"HouseHooks.deadPeopleInfo"};
 
   // Back to the defaults (tests and scene teardown).
   static void Reset() {

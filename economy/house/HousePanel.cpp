@@ -135,7 +135,7 @@ void HousePanel::DestroyHouse() {
   ChoicePop("摧毁建筑", "确定要摧毁这个建筑？",
             producingpanel::WhileOpen(gameObject(), [this] {
               producingpanel::Demolish(HouseItemData);
-              if (StateHooks::refreshLocationPanel) StateHooks::refreshLocationPanel();
+              StateHooks::refreshLocationPanel();
               Close();
             }),
             nullptr);

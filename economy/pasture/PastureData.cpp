@@ -3,7 +3,7 @@
 #include "core/state/StateHooks.h"
 
 bool PastureData::ExecuteGetWorkBack(std::vector<SingleReward>& getRes) {
-  if (IsPlayerItem() && StateHooks::addPlayerEvent) {
+  if (IsPlayerItem()) {
     StateHooks::addPlayerEvent("pastureworkback", 1, currentProduction ? std::string(currentProduction->GoodsId) : "");
   }
   return ProductionBuildingData::ExecuteGetWorkBack(getRes);

@@ -45,7 +45,7 @@ void BuildingProduction::ClickToFilishUping() {
   auto record = buildingData;
   if (!record) return;
   record->ExecuteFilishUping();
-  if (StateHooks::refreshHud) StateHooks::refreshHud();
+  StateHooks::refreshHud();
   Refresh();
 }
 
@@ -54,7 +54,7 @@ void BuildingProduction::ClickToGetWorkBack() {
   if (!record) return;
   std::vector<SingleReward> stored;
   if (record->TryGetWorkBack(stored)) {
-    if (MapHooks::fbxClickToGetAssets) MapHooks::fbxClickToGetAssets(stored, gameObject()->position());
+    MapHooks::fbxClickToGetAssets(stored, gameObject()->position());
     return;
   }
   TipPop("仓库已经容纳不了那么多作物类资源了，请升级仓库或建设新的仓库,或者丢弃一些仓库里的这类物资。", "仓库不足");

@@ -20,11 +20,11 @@
 namespace {
 
 void CountPlayerEvent(const std::string& id, const std::string& subId) {
-  if (StateHooks::addPlayerEvent) StateHooks::addPlayerEvent(id, 1, subId);
+  StateHooks::addPlayerEvent(id, 1, subId);
 }
 
 void RefreshHud() {
-  if (StateHooks::refreshHud) StateHooks::refreshHud();
+  StateHooks::refreshHud();
 }
 
 // Float to int toward zero; NaN gives 0 and values beyond the int range stop at its ends.
@@ -102,11 +102,7 @@ bool ProductionBuildingData::ExecuteGetWorkBack(std::vector<SingleReward>& getRe
   SingleReward more;
   if (!GameTribeAssetManager::CheckGoodCanSetIn(totem, product, more)) return false;
   getRes.push_back(GetRape(product));
-  if (ProductionHooks::unlockNeed) {
-    ProductionHooks::unlockNeed(product, totem);
-  } else {
-    DevelopHelper::Log("no need locks to drop for " + product.ToString() + " at totem " + std::to_string(totem));
-  }
+  ProductionHooks::unlockNeed(product, totem);
   currentProduction = nullptr;
   StartIdle(9999);
   return true;
@@ -141,7 +137,7 @@ void ProductionBuildingData::Producing(const std::shared_ptr<ProductionData>& re
   StartWorking(recipe->NeedTime());
   if (GameManager::IsFreshDrama() && IsPlayerItem() && TargetTime > 1) {
     TargetTime = FinishTime = 1;
-    if (Util::ShowTipHook) Util::ShowTipHook("在新手教程中，生产时间已为您缩短了");
+    Util::ShowTipHook("在新手教程中，生产时间已为您缩短了");
   }
   RebindView();
   RefreshHud();

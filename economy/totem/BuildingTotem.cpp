@@ -53,8 +53,7 @@ void BuildingTotem::RefreshOnDamage() {
 }
 
 void BuildingTotem::OnDead(IAttack* /*attacker*/, const std::vector<engine::Vec3>& buildingPos) {
-  if (MapHooks::fbxShowBoom)
-    for (const engine::Vec3& p : buildingPos) MapHooks::fbxShowBoom(p);
+  for (const engine::Vec3& p : buildingPos) MapHooks::fbxShowBoom(p);
   if (buildingData) OnSpwan(buildingData);
 }
 

@@ -45,17 +45,18 @@ constexpr int kHeroOffer = 1;
 constexpr int kSacrificeResetYears[] = {3, 6, 9, 12};
 
 void CountPlayerEvent(const std::string& id, const std::string& subId) {
-  if (StateHooks::addPlayerEvent) StateHooks::addPlayerEvent(id, 1, subId);
+  StateHooks::addPlayerEvent(id, 1, subId);
 }
 
 void AddBuildInfo(const std::string& line) {
-  if (StateHooks::addBuildInfo) StateHooks::addBuildInfo(line);
+  StateHooks::addBuildInfo(line);
 }
 
 void ShowPop(const PopData& pop) {
   if (TotemHooks::showPop) {
     TotemHooks::showPop(pop);
   } else {
+    TotemHooks::showPop.NoteMissing();
     UIManager::ShowPop(pop);
   }
 }
@@ -311,19 +312,21 @@ void TotemData::Dead(IAttack* attacker) {
   for (const auto& b : doomed) {
     MapItem* view = b->Item();
     b->ExecuteFinishCrash();
-    if (view && StateHooks::clearView) StateHooks::clearView(*view);
+    if (view) StateHooks::clearView(*view);
   }
 
   ShowPop(Util::GetReporterPopData("图腾【" + TotemName + "】已经被【" + TribeName(newParty) + "】攻占", true, "提示"));
   if (TotemHooks::refreshMinimap) {
     TotemHooks::refreshMinimap();
   } else {
+    TotemHooks::refreshMinimap.NoteMissing();
     DevelopHelper::Log("totem " + std::to_string(Mid) + " captured: no minimap to rebuild");
   }
   if (MapItem* view = Item()) {
     if (TotemHooks::showCapture) {
       TotemHooks::showCapture(*view, *this, attacker, positions);
     } else {
+      TotemHooks::showCapture.NoteMissing();
       DevelopHelper::Log("totem " + std::to_string(Mid) + " captured: no capture effects, the view is only drawn again");
       RebindView();
     }
@@ -333,6 +336,7 @@ void TotemData::Dead(IAttack* attacker) {
     if (TotemHooks::partyDead) {
       TotemHooks::partyDead(oldParty);
     } else {
+      TotemHooks::partyDead.NoteMissing();
       DevelopHelper::LogError("tribe " + oldParty + " lost its last totem: no tribes code to mark it dead");
     }
   }

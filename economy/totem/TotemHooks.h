@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Hook.h"
 #include "engine/Math.h"
 
 class IAttack;
@@ -16,17 +17,17 @@ struct PopData;
 
 struct TotemHooks {
   // Shows a message pop-up. Default: UIManager::ShowPop.
-  static inline std::function<void(const PopData& pop)> showPop;
+  static inline engine::Hook<void(const PopData& pop)> showPop{"TotemHooks.showPop"};
   // Rebuilds the minimap after a totem changed hands (MipMapCamera.Refresh).
-  static inline std::function<void()> refreshMinimap;
+  static inline engine::Hook<void()> refreshMinimap{"TotemHooks.refreshMinimap"};
   // The live totem view after a capture: explosions at the torn-down buildings' map positions,
   // then the view drawn again for its new tribe, level and hit points (BuildingTotem.OnDead).
-  static inline std::function<void(MapItem& view, TotemData& totem, IAttack* attacker,
+  static inline engine::Hook<void(MapItem& view, TotemData& totem, IAttack* attacker,
                                    const std::vector<engine::Vec3>& buildingPos)>
-      showCapture;
+      showCapture{"TotemHooks.showCapture"};
   // A tribe other than the wild one has lost its last totem (EnemyManager.PartyDead), which
   // may end the game.
-  static inline std::function<void(const std::string& partyId)> partyDead;
+  static inline engine::Hook<void(const std::string& partyId)> partyDead{"TotemHooks.partyDead"};
 
   // Back to the defaults (tests and scene teardown).
   static void Reset() {

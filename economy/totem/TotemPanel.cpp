@@ -139,7 +139,7 @@ void TotemPanel::OnSacrifice() {
           return;
         }
         live->StartSacrifice();
-        if (StateHooks::refreshHud) StateHooks::refreshHud();
+        StateHooks::refreshHud();
         if (auto* panel = self ? self->GetComponent<TotemPanel>() : nullptr) panel->Close();
       },
       nullptr);

@@ -36,7 +36,7 @@ void NewGame::Begin(const std::shared_ptr<PlayerData>& state, const KivaConfigRe
   pd.gameTime = GameTime(row.Year, row.Month, row.Week, 7);
   const std::string saveName = SaveSlots::SaveName(slot);
   SaveSlots::DeleteSideFiles(slot);
-  if (ClearAiBoardHook) ClearAiBoardHook();
+  ClearAiBoardHook();
   UserManager::WriteNewSasveInfo(slot, pd.gameTime, name, saveName, std::string(pd.PlayerTribeId),
                                  std::string(pd.CurrentDramaId));
   std::string why;

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/Hook.h"
+
 class PlayerData;
 namespace KivaConfigReader {
 class DramaConfig;
@@ -13,7 +15,7 @@ class NewGame {
  public:
   // The computer tribes' needs board is emptied before the new game's first save, so that the
   // new slot's side file starts with no locks; the AI layer installs it.
-  static inline std::function<void()> ClearAiBoardHook;
+  static inline engine::Hook<void()> ClearAiBoardHook{"NewGame.ClearAiBoardHook"};
 
   // The scenario file "Dramas/" + id exists and can be read.
   static bool ScenarioReadable(const std::string& dramaId, std::string* error = nullptr);

@@ -13,6 +13,7 @@
 
 #include "core/rules/HeroType.h"
 #include "core/state/MapItemData.h"
+#include "engine/Hook.h"
 
 // People of one house, as the resource box sums them.
 struct HudHouseCounts {
@@ -34,21 +35,21 @@ class HudHooks {
  public:
   // ---- Record readers, installed by the Use... calls below.
   // False for a record that is no house.
-  static inline bool (*readHouse)(const MapItemData&, HudHouseCounts&) = nullptr;
+  static inline engine::Hook<bool(const MapItemData&, HudHouseCounts&)> readHouse{"HudHooks.readHouse"};
   // A market open for business; false for any other record.
-  static inline bool (*marketOpen)(const MapItemData&) = nullptr;
+  static inline engine::Hook<bool(const MapItemData&)> marketOpen{"HudHooks.marketOpen"};
   // False for a record that is no troop.
-  static inline bool (*readTroop)(const MapItemData&, HudTroop&) = nullptr;
+  static inline engine::Hook<bool(const MapItemData&, HudTroop&)> readTroop{"HudHooks.readTroop"};
   // The soldiers held by a barracks over all its slots; false for any other record.
-  static inline bool (*barracksSoldiers)(const MapItemData&, int&) = nullptr;
+  static inline engine::Hook<bool(const MapItemData&, int&)> barracksSoldiers{"HudHooks.barracksSoldiers"};
 
   // ---- Calls up.
   // GameEventManager.Place2DoAttack: "Party1" attacks the player (the X key).
-  static inline std::function<void()> place2DoAttack;
+  static inline engine::Hook<void()> place2DoAttack{"HudHooks.place2DoAttack"};
   // The tutorial mission item is shown: EventPanelItem.Init.
-  static inline std::function<void()> initMissionItem;
+  static inline engine::Hook<void()> initMissionItem{"HudHooks.initMissionItem"};
   // The interaction box's refresh (InteractBox.Refesh).
-  static inline std::function<void()> refreshInteractBox;
+  static inline engine::Hook<void()> refreshInteractBox{"HudHooks.refreshInteractBox"};
 
   template <class House, class Market>
   static void UseEconomyClasses() {

@@ -201,7 +201,7 @@ void MainPage::InitBtnListener() {
 }
 
 void MainPage::Update() {
-  if (engine::Input::GetKeyDown("x") && HudHooks::place2DoAttack) HudHooks::place2DoAttack();
+  if (engine::Input::GetKeyDown("x")) HudHooks::place2DoAttack();
 }
 
 void MainPage::ShowBody(bool shown) { Show(uiContainer, shown); }
@@ -220,7 +220,7 @@ void MainPage::RefreshUI() {
   if (timeTxt) timeTxt->text = std::to_string(t.year) + "年" + std::to_string(t.month) + "月" + std::to_string(t.week) + "周";
   RefreshHead();
   RefreshMissonItem();
-  if (HudHooks::refreshInteractBox) HudHooks::refreshInteractBox();
+  HudHooks::refreshInteractBox();
 }
 
 void MainPage::RefreshHead() {
@@ -336,7 +336,7 @@ void MainPage::RefreshMissonItem() {
   Show(missionItem, false);
   if (!GameManager::pdata || !GameManager::IsFreshDrama() || GameManager::pdata->CurrentMissionIndex == -1) return;
   Show(missionItem, true);
-  if (HudHooks::initMissionItem) HudHooks::initMissionItem();
+  HudHooks::initMissionItem();
 }
 
 void MainPage::SetBattleLog() {

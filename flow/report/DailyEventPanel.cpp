@@ -103,7 +103,7 @@ void DailyEventPanel::ShowDetail() {
 
 void DailyEventPanel::Next() {
   if (currentDataIndex >= static_cast<int>(data.size())) {
-    if (StateHooks::addPlayerEvent) StateHooks::addPlayerEvent("finishdaily", 1, "0");
+    StateHooks::addPlayerEvent("finishdaily", 1, "0");
     Close();
     return;
   }

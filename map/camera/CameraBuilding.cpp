@@ -274,7 +274,7 @@ bool CameraBuilding::SureBuildingMode(std::shared_ptr<MapBuildingData>& building
 
   if (engine::GameObject* preview = currentPreGameObj.get()) engine::World::Destroy(preview);
   ExitBuildingMode();
-  if (StateHooks::refreshHud) StateHooks::refreshHud();
+  StateHooks::refreshHud();
   buildingData = building;
   return true;
 }
@@ -291,7 +291,7 @@ void CameraBuilding::ExitBuildingMode() {
     if (engine::GameObject* go = r.get()) engine::World::Destroy(go);
   buildingGoPool.clear();
   currentBuildingModeGo = nullptr;
-  if (MapHooks::setHudShown) MapHooks::setHudShown(true);
+  MapHooks::setHudShown(true);
 }
 
 void CameraBuilding::CancelBuilding() {

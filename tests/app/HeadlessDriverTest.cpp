@@ -184,6 +184,21 @@ TEST_F(HeadlessDriverTest, AFailingLineStopsWithItsNumberTheReasonAndADump) {
   }
 }
 
+TEST_F(HeadlessDriverTest, ExpectTextReadsOneControlByItsPathAndWantsTheWholeText) {
+  EXPECT_EQ(Run("expect-text title Tribe title\nexpect-text Title/title Tribe title\n"), 0) << err.str();
+  struct Case {
+    const char* line;
+    const char* reason;
+  };
+  for (Case c : {Case{"expect-text title Tribe", "shows \"Tribe title\", not \"Tribe\""},
+                 Case{"expect-text itle Tribe title", "no visible text at \"itle\""},
+                 Case{"expect-text title", "expected expect-text PATH TEXT"}}) {
+    err.str("");
+    EXPECT_EQ(Run(std::string(c.line) + "\n"), 1) << c.line;
+    EXPECT_NE(err.str().find(c.reason), std::string::npos) << c.line << "\n" << err.str();
+  }
+}
+
 TEST_F(HeadlessDriverTest, AClickIsAShortTapPressedInOneFrameAndReleasedInTheNext) {
   EXPECT_EQ(Run("click OK\nclick-path s1/btn\nclick okBtn\n"), 0) << err.str();
   EXPECT_EQ(okClicks, 2);
