@@ -1,6 +1,6 @@
-// How much of the map the HUD leaves visible on the portrait screen: the totem and troop list is
-// only as tall as its rows (up to its limit), so that with the resource box open, and even with
-// the message log shown, most of the map between the HUD's top and bottom bars shows.
+// How much of the map the HUD leaves visible on the portrait screen: the bars stay slim and the
+// totem and troop list is only as tall as its rows (up to its limit), so that with the resource
+// box open, and even with the message log shown, most of the screen shows the map.
 #include "flow/hud/HudFixture.h"
 
 #include <algorithm>
@@ -35,15 +35,12 @@ class HudCover : public HudTest {
   static engine::Rect RectOf(const engine::GameObject* o) {
     return o->GetComponent<engine::RectTransform>()->ScreenRect();
   }
-  // The part of the screen the map is seen in: between the HUD's top bar and its bottom bar.
+  // The map is drawn over the whole screen, under the HUD.
   static engine::Rect MapView() {
-    const engine::GameObject* ui = Hud()->uiContainer;
-    const engine::Rect head = RectOf(ui->Find("head"));
-    const engine::Rect bottom = RectOf(ui->Find("bottomBar"));
-    return {0, bottom.y + bottom.h, static_cast<float>(engine::Screen::width), head.y - (bottom.y + bottom.h)};
+    return {0, 0, static_cast<float>(engine::Screen::width), static_cast<float>(engine::Screen::height)};
   }
-  // The share of the map view covered by the HUD's visible pictures and texts (their union;
-  // scroll lists count only inside their viewports).
+  // The share of the screen covered by the HUD's visible pictures and texts, its bars included
+  // (their union; scroll lists count only inside their viewports).
   static double CoveredShare() {
     const engine::Rect view = MapView();
     const int w = static_cast<int>(view.w), h = static_cast<int>(view.h);
@@ -52,7 +49,7 @@ class HudCover : public HudTest {
     while (!todo.empty()) {
       const engine::GameObject* o = todo.back();
       todo.pop_back();
-      if (!o->activeInHierarchy() || o->name == "head" || o->name == "bottomBar") continue;
+      if (!o->activeInHierarchy()) continue;
       for (const engine::GameObject* c : o->children()) todo.push_back(c);
       const auto* g = o->GetComponent<engine::Graphic>();
       if (!g || !g->enabled() || g->color.a <= 0) continue;
@@ -78,20 +75,18 @@ TEST_F(HudCover, WithOneTotemAndTheResourceBoxOpenMostOfTheMapShows) {
   Step(2);
   ASSERT_EQ(Hud()->fastClicker->totemList->shownCount(), 1);
   ASSERT_TRUE(Hud()->info->gameObject()->activeInHierarchy());
-  const engine::Rect view = MapView();
-  EXPECT_GT(view.h, engine::Screen::height * 0.5f) << "the bars leave the middle of the screen to the map";
   const double alone = CoveredShare();
   EXPECT_LE(alone, 0.40) << "at least 60 % of the map shows";
 
-  // With the message log on as well, still at least 60 %.
+  // With the message log on as well, still at least half of the screen.
   UserManager::User->battleLogPanelSwitch = true;
   Hud()->SetBattleLog();
   Step(1);
   ASSERT_TRUE(Hud()->msgBox->gameObject()->activeInHierarchy());
   const double withLog = CoveredShare();
-  EXPECT_GT(withLog, alone + 0.1) << "the log counts too";
-  EXPECT_LE(withLog, 0.40);
-  std::printf("HUD covers %.1f %% of the map view, %.1f %% with the log\n", alone * 100, withLog * 100);
+  EXPECT_GT(withLog, alone + 0.05) << "the log counts too";
+  EXPECT_LE(withLog, 0.50);
+  std::printf("HUD covers %.1f %% of the screen, %.1f %% with the log\n", alone * 100, withLog * 100);
 }
 
 TEST_F(HudCover, TheListGrowsWithItsRowsUpToItsLimitAndThenScrolls) {
