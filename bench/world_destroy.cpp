@@ -4,23 +4,35 @@
 //   BM_DestroyInOneFrame: n objects destroyed in one frame, the way lists and scenes go: half are
 //                         rows of one list destroyed one by one, front to back, the others
 //                         roots with a child each; every tenth has a routine and a delayed call
-//                         running.
+//                         running. Measured with the processor's caches emptied first.
 //   BM_IdleMapFrame:      one frame of the map scene with its HUD over a save of n map items,
 //                         nobody touching anything.
 // Besides wall time, the ratios are printed for processor time (steadier on a shared machine)
 // and for the heap allocations counted in the measured part ("allocs", per iteration).
+//
+// 10,000 objects fit in the processor's caches and 100,000 do not, and a frame walks its objects
+// several times (fixed steps, updates, late updates, destroys, the sweep): so wall time grows by
+// more than 10 even where the work is linear. The steady measure is the count of instructions:
+//   valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file=/tmp/cg.%p build/bin/bench_world_destroy --instructions
+// runs each measured part once per size under the instruction counter and prints the counts and
+// their ratio (it must be run under callgrind to count anything).
 #include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <memory>
 #include <new>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <valgrind/callgrind.h>
+
+#include <fstream>
 
 #include "bench/MapSceneBench.h"
 #include "engine/World.h"
@@ -30,6 +42,9 @@ namespace {
 std::atomic<long long> allocations{0};
 
 }  // namespace
+
+// Every allocation of the program is counted; the pairs below are malloc and free throughout.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
 void* operator new(std::size_t n) {
   allocations.fetch_add(1, std::memory_order_relaxed);
@@ -50,6 +65,16 @@ struct AllocCount {
   void Start() { at = allocations.load(std::memory_order_relaxed); }
   void Stop() { total += allocations.load(std::memory_order_relaxed) - at; }
 };
+
+// Evicts the objects from the processor's caches by walking a buffer larger than them: 10,000
+// objects fit in the caches and 100,000 do not, so both sizes are measured as the game meets
+// them after a while, from memory.
+void EvictCaches() {
+  static std::vector<char> buffer(64u << 20, 1);
+  static unsigned sum = 0;
+  for (std::size_t i = 0; i < buffer.size(); i += 64) sum += static_cast<unsigned char>(buffer[i]++);
+  benchmark::DoNotOptimize(sum);
+}
 
 struct Busy : engine::Behaviour {
   int ticks = 0;
@@ -94,6 +119,7 @@ void BM_DestroyInOneFrame(benchmark::State& state) {
     state.PauseTiming();
     engine::World::Reset();
     std::vector<engine::GameObject*> doomed = Populate(n);
+    EvictCaches();
     allocs.Start();
     state.ResumeTiming();
     for (engine::GameObject* o : doomed) engine::World::Destroy(o);
@@ -196,10 +222,64 @@ class Collect : public benchmark::ConsoleReporter {
   std::map<std::string, Numbers> times;
 };
 
+// The instructions callgrind counted since the last dump, read back from the dump it just wrote
+// (the file named by --callgrind-out-file=PATH.%p, with the dump's number appended).
+long long CountedInstructions(const std::string& outBase, int dump) {
+  std::ifstream in(outBase + "." + std::to_string(dump));
+  std::string line;
+  while (std::getline(in, line))
+    if (line.starts_with("summary:") || line.starts_with("totals:")) return std::atoll(line.c_str() + line.find(':') + 1);
+  return -1;
+}
+
+// One destroy frame and one idle map frame per size, each counted alone.
+int CountInstructions() {
+  if (!RUNNING_ON_VALGRIND) {
+    std::printf("--instructions counts only under: valgrind --tool=callgrind --collect-atstart=no "
+                "--callgrind-out-file=/tmp/cg.%%p build/bin/bench_world_destroy --instructions\n");
+    return 1;
+  }
+  const std::string outBase = "/tmp/cg." + std::to_string(::getpid());
+  int dump = 0;
+  std::map<std::string, long long> counts;
+  auto measure = [&](const std::string& name, const std::function<void()>& part) {
+    CALLGRIND_ZERO_STATS;
+    CALLGRIND_TOGGLE_COLLECT;
+    part();
+    CALLGRIND_TOGGLE_COLLECT;
+    CALLGRIND_DUMP_STATS;
+    counts[name] = CountedInstructions(outBase, ++dump);
+    std::printf("  %-28s %14lld instructions\n", name.c_str(), counts[name]);
+  };
+  for (int n : {10000, 100000}) {
+    engine::World::Reset();
+    std::vector<engine::GameObject*> doomed = Populate(n);
+    measure("DestroyInOneFrame/" + std::to_string(n), [&] {
+      for (engine::GameObject* o : doomed) engine::World::Destroy(o);
+      engine::World::Frame(1.0f / 60);
+    });
+  }
+  mapbench::SetUpGameOnce("destroy");
+  for (int n : {10000, 100000}) {
+    mapbench::LoadMapScene(GridState(n), 90);
+    measure("IdleMapFrame/" + std::to_string(n), [] { engine::World::Frame(1.0f / 60); });
+  }
+  std::printf("\nInstructions at 100000 over at 10000 (linear: 10; at most 12):\n");
+  for (const char* name : {"DestroyInOneFrame", "IdleMapFrame"}) {
+    const double small = static_cast<double>(counts[std::string(name) + "/10000"]);
+    const double large = static_cast<double>(counts[std::string(name) + "/100000"]);
+    const double ratio = small > 0 ? large / small : 0;
+    std::printf("  %-22s %7.1fx%s\n", name, ratio, ratio <= 12.0 ? "" : "  over 12");
+  }
+  return 0;
+}
+
 }  // namespace
 
 // Three repetitions of each size unless told otherwise; then the growth from 10,000 to 100,000.
 int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i)
+    if (std::string_view(argv[i]) == "--instructions") return CountInstructions();
   std::vector<char*> args(argv, argv + argc);
   bool repetitionsGiven = false;
   for (int i = 1; i < argc; ++i)

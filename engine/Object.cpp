@@ -120,8 +120,10 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     if (p == this) return;  // would make a cycle
   const bool was = activeInHierarchy();
   const Vec3 world = position();
+  // Looked for from the end: a new object leaves the roots just after joining them.
   auto& oldList = parent_ ? parent_->children_ : World::rootsRef();
-  oldList.erase(std::remove(oldList.begin(), oldList.end(), this), oldList.end());
+  auto at = std::find(oldList.rbegin(), oldList.rend(), this);
+  if (at != oldList.rend()) oldList.erase(std::next(at).base());
   parent_ = parent;
   if (parent_) {
     parent_->children_.push_back(this);

@@ -183,14 +183,14 @@ class GameObject {
 
   ObjectId id_ = 0;
   GameObject* parent_ = nullptr;
-  // Destroying a child only flags its parent; the list drops it when read or at the frame's sweep,
-  // so that destroying many siblings costs each one no scan of the others.
+  // Destroying a child only flags its parent (deadChildren_); the list drops it when read or at
+  // the frame's sweep, so that destroying many siblings costs each one no scan of the others.
   mutable std::vector<GameObject*> children_;
-  mutable bool deadChildren_ = false;
   std::vector<std::unique_ptr<Behaviour>> components_;
   bool active_ = true;
   bool destroyed_ = false;
   bool dontDestroyOnLoad_ = false;
+  mutable bool deadChildren_ = false;
   std::string scene_;
   std::shared_ptr<const nlohmann::json> sourceTree_;
   const nlohmann::json* sourceNode_ = nullptr;
