@@ -306,5 +306,7 @@ int main(int argc, char** argv) {
     const double allocs = ratio(large->second.allocs, small->second.allocs);
     std::printf("  %-22s %7.1fx %7.1fx %7.1fx%s\n", name, wall, cpu, allocs, cpu <= 12.0 ? "" : "  over 12");
   }
+  std::printf("(10,000 objects stay in the caches and 100,000 do not: for the work itself count the\n"
+              " instructions, --instructions under callgrind, see the top of bench/world_destroy.cpp)\n");
   return 0;
 }
