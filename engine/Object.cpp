@@ -104,14 +104,26 @@ void GameObject::SetPosition(Vec3 world) {
                    div(world.z - base.z, ps.z)};
 }
 
+void GameObject::dropDeadChildren() const {
+  std::erase_if(children_, [](const GameObject* ch) { return ch->destroyed_; });
+  deadChildren_ = false;
+}
+
 void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
-  if (parent == parent_ || parent == this) return;
+  if (destroyed_ || parent == parent_ || parent == this) return;
+  if (parent && parent->destroyed_) {
+    // A child placed under a parent that is going goes with it.
+    World::DestroyImmediate(this);
+    return;
+  }
   for (GameObject* p = parent; p; p = p->parent_)
     if (p == this) return;  // would make a cycle
   const bool was = activeInHierarchy();
   const Vec3 world = position();
+  // Looked for from the end: a new object leaves the roots just after joining them.
   auto& oldList = parent_ ? parent_->children_ : World::rootsRef();
-  oldList.erase(std::remove(oldList.begin(), oldList.end(), this), oldList.end());
+  auto at = std::find(oldList.rbegin(), oldList.rend(), this);
+  if (at != oldList.rend()) oldList.erase(std::next(at).base());
   parent_ = parent;
   if (parent_) {
     parent_->children_.push_back(this);
@@ -124,12 +136,13 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
 }
 
 int GameObject::SiblingIndex() const {
-  const auto& list = parent_ ? parent_->children_ : World::rootsRef();
+  const auto& list = parent_ ? parent_->children() : World::rootsRef();
   auto it = std::find(list.begin(), list.end(), this);
   return it == list.end() ? -1 : static_cast<int>(it - list.begin());
 }
 
 void GameObject::SetSiblingIndex(int index) {
+  if (parent_) parent_->children();
   auto& list = parent_ ? parent_->children_ : World::rootsRef();
   list.erase(std::remove(list.begin(), list.end(), this), list.end());
   index = std::clamp(index, 0, static_cast<int>(list.size()));
@@ -165,7 +178,7 @@ GameObject* GameObject::Find(std::string_view nameOrPath) const {
     if (end == std::string_view::npos) end = nameOrPath.size();
     std::string_view seg = nameOrPath.substr(start, end - start);
     const GameObject* next = nullptr;
-    for (GameObject* ch : cur->children_)
+    for (GameObject* ch : cur->children())
       if (ch->name == seg) {
         next = ch;
         break;

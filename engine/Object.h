@@ -84,7 +84,11 @@ class GameObject {
 
   // Hierarchy.
   GameObject* parent() const { return parent_; }
-  const std::vector<GameObject*>& children() const { return children_; }
+  // Live children only: destroyed ones leave the list the next time it is read.
+  const std::vector<GameObject*>& children() const {
+    if (deadChildren_) dropDeadChildren();
+    return children_;
+  }
   void SetParent(GameObject* parent, bool worldPositionStays = false);
   int SiblingIndex() const;
   void SetSiblingIndex(int index);
@@ -130,7 +134,7 @@ class GameObject {
   T* GetComponentInChildren(bool includeInactive = false) const {
     if (!includeInactive && !activeInHierarchy()) return nullptr;
     if (auto* t = GetComponent<T>()) return t;
-    for (GameObject* ch : children_)
+    for (GameObject* ch : children())
       if (auto* t = ch->GetComponentInChildren<T>(includeInactive)) return t;
     return nullptr;
   }
@@ -173,16 +177,20 @@ class GameObject {
     if (!includeInactive && !activeInHierarchy()) return;
     for (const auto& c : components_)
       if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
-    for (GameObject* ch : children_) ch->collect<T>(out, includeInactive);
+    for (GameObject* ch : children()) ch->collect<T>(out, includeInactive);
   }
+  void dropDeadChildren() const;
 
   ObjectId id_ = 0;
   GameObject* parent_ = nullptr;
-  std::vector<GameObject*> children_;
+  // Destroying a child only flags its parent (deadChildren_); the list drops it when read or at
+  // the frame's sweep, so that destroying many siblings costs each one no scan of the others.
+  mutable std::vector<GameObject*> children_;
   std::vector<std::unique_ptr<Behaviour>> components_;
   bool active_ = true;
   bool destroyed_ = false;
   bool dontDestroyOnLoad_ = false;
+  mutable bool deadChildren_ = false;
   std::string scene_;
   std::shared_ptr<const nlohmann::json> sourceTree_;
   const nlohmann::json* sourceNode_ = nullptr;

@@ -42,6 +42,14 @@ struct State {
   std::vector<Timer> timers;
   std::vector<DelayedDestroy> delayedDestroys;
   std::vector<ObjectId> destroyQueue;
+  // Destroyed objects wait here, children first, until the sweep frees them; the lists that
+  // point at them drop them in the same sweep, so destroying costs no scan per object.
+  std::vector<std::unique_ptr<GameObject>> graveyard;
+  std::vector<GameObject*> dirtyParents;
+  bool deadRoots = false;
+  bool deadBehaviours = false;
+  // Above zero while world code walks its lists outside a frame: no sweep then.
+  int walking = 0;
   std::map<std::string, std::function<void()>> scenes;
   std::string activeScene;
   std::shared_ptr<AsyncOperation> load;
@@ -70,13 +78,67 @@ void logRoutineError(const std::exception_ptr& err) {
   }
 }
 
+// A behaviour that is destroyed, or was added to an object already destroyed.
+bool isDead(const Behaviour* b) { return b->destroyed() || !b->gameObject() || b->gameObject()->destroyed(); }
+
+struct Walking {
+  Walking() { ++S().walking; }
+  ~Walking() { --S().walking; }
+  Walking(const Walking&) = delete;
+  Walking& operator=(const Walking&) = delete;
+};
+
+std::vector<GameObject*>& liveRoots() {
+  State& s = S();
+  if (s.deadRoots) {
+    std::erase_if(s.roots, [](const GameObject* o) { return o->destroyed(); });
+    s.deadRoots = false;
+  }
+  return s.roots;
+}
+
+// Drops every pointer at the destroyed objects and frees them: once per frame, and outside
+// frames once enough has died to pay for the walk.
+void sweep() {
+  State& s = S();
+  if (s.graveyard.empty() && !s.deadBehaviours) return;
+  // A routine of a dead owner still on the stack keeps its owner until the next sweep.
+  for (const auto& r : s.routines)
+    if (r->running && r->handle && isDead(r->owner)) return;
+  for (GameObject* p : s.dirtyParents) p->children();
+  s.dirtyParents.clear();
+  liveRoots();
+  std::erase_if(s.behaviours, isDead);
+  std::erase_if(s.pendingStart, isDead);
+  std::erase_if(s.pendingAwake, isDead);
+  for (auto& r : s.routines)
+    if (r->handle && (r->cancelled || isDead(r->owner))) {
+      r->handle.destroy();
+      r->handle = {};
+    }
+  std::erase_if(s.routines, [](auto& r) { return !r->handle; });
+  std::erase_if(s.timers, [](const Timer& t) { return t.owner && isDead(t.owner); });
+  s.deadBehaviours = false;
+  std::vector<std::unique_ptr<GameObject>> dead;
+  dead.swap(s.graveyard);
+  dead.clear();
+}
+
+void sweepIfIdle() {
+  State& s = S();
+  if (s.inFrame || s.walking > 0) return;
+  const std::size_t work = s.objects.size() + s.behaviours.size() + s.pendingStart.size() +
+                           s.pendingAwake.size() + s.routines.size() + s.timers.size();
+  if (2 * s.graveyard.size() >= work) sweep();
+}
+
 template <class F>
 void forEachBehaviour(F&& f) {
   State& s = S();
   const size_t n = s.behaviours.size();
   for (size_t i = 0; i < n; ++i) {
     Behaviour* b = s.behaviours[i];
-    if (b && b->enabled() && b->isActiveAndEnabled()) f(b);
+    if (b->enabled() && b->isActiveAndEnabled()) f(b);
   }
 }
 
@@ -87,7 +149,7 @@ void collectSubtree(GameObject* o, std::vector<GameObject*>& out) {
 
 }  // namespace
 
-std::vector<GameObject*>& World::rootsRef() { return S().roots; }
+std::vector<GameObject*>& World::rootsRef() { return liveRoots(); }
 
 void World::registerObject(std::unique_ptr<GameObject> obj) {
   State& s = S();
@@ -115,6 +177,7 @@ void World::ResumeAwake() {
   if (s.awakeSuspended == 0 || --s.awakeSuspended > 0) return;
   std::vector<Behaviour*> batch;
   batch.swap(s.pendingAwake);
+  Walking walking;
   for (Behaviour* b : batch)
     if (!b->destroyed_ && b->go_->activeInHierarchy()) wake(b);
 }
@@ -140,8 +203,10 @@ void World::activate(GameObject* obj, bool on) {
     stack.pop_back();
     if (o != obj && !o->active_) continue;
     affected.push_back(o);
-    for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
+    const auto& kids = o->children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(*it);
   }
+  Walking walking;
   for (GameObject* o : affected) {
     std::vector<Behaviour*> comps;
     for (const auto& c : o->components_) comps.push_back(c.get());
@@ -173,21 +238,26 @@ RoutineId World::startRoutine(Behaviour* owner, Routine routine) {
   entry->handle = routine.release();
   RoutineEntry* e = entry.get();
   s.routines.push_back(std::move(entry));
-  e->running = true;
-  e->handle.resume();
-  e->running = false;
+  {
+    Walking walking;
+    e->running = true;
+    e->handle.resume();
+    e->running = false;
+  }
   const RoutineId id = e->id;
   if (e->handle.done()) {
     if (auto err = e->handle.promise().error) logRoutineError(err);
     e->cancelled = true;
   }
-  if (e->cancelled) {
+  if (e->cancelled || isDead(owner)) {
     e->handle.destroy();
     e->handle = {};
+    // Routines started meanwhile sit behind it: look from the end.
     auto& list = s.routines;
-    list.erase(std::remove_if(list.begin(), list.end(), [&](auto& r) { return r.get() == e; }),
-               list.end());
+    auto it = std::find_if(list.rbegin(), list.rend(), [&](auto& r) { return r.get() == e; });
+    if (it != list.rend()) list.erase(std::next(it).base());
   }
+  sweepIfIdle();
   return id;
 }
 
@@ -220,7 +290,12 @@ void World::Destroy(GameObject* obj, float delay) {
 }
 
 void World::DestroyImmediate(GameObject* obj) {
-  if (obj && !obj->destroyed_) destroyNow(obj);
+  if (!obj || obj->destroyed_) return;
+  {
+    Walking walking;
+    destroyNow(obj);
+  }
+  sweepIfIdle();
 }
 
 void World::destroyNow(GameObject* obj) {
@@ -228,12 +303,20 @@ void World::destroyNow(GameObject* obj) {
   std::vector<GameObject*> subtree;
   collectSubtree(obj, subtree);
   for (GameObject* o : subtree) o->destroyed_ = true;
+  // The object leaves its parent's list (or the roots) when that is next read.
+  if (GameObject* p = obj->parent_) {
+    if (!p->deadChildren_) s.dirtyParents.push_back(p);
+    p->deadChildren_ = true;
+  } else {
+    s.deadRoots = true;
+  }
+  s.deadBehaviours = true;
+  // Its routines and delayed calls end with it: the world skips those of dead owners and the
+  // sweep drops them. Indexes, not iterators: OnDestroy may add a component.
   for (GameObject* o : subtree) {
-    for (const auto& c : o->components_) {
-      Behaviour* b = c.get();
+    for (std::size_t i = 0; i < o->components_.size(); ++i) {
+      Behaviour* b = o->components_[i].get();
       if (b->destroyed_) continue;
-      stopRoutines(b);
-      cancelTimers(b);
       if (b->enabledCalled_) {
         b->enabledCalled_ = false;
         b->OnDisable();
@@ -242,24 +325,13 @@ void World::destroyNow(GameObject* obj) {
       b->destroyed_ = true;
     }
   }
-  // Forget the behaviours, then free the objects children first.
-  for (GameObject* o : subtree)
-    for (const auto& c : o->components_) {
-      std::replace(s.behaviours.begin(), s.behaviours.end(), c.get(), static_cast<Behaviour*>(nullptr));
-      std::erase(s.pendingStart, c.get());
-      std::erase(s.pendingAwake, c.get());
-    }
-  // Routines of these behaviours that are not running can go now.
-  for (auto& r : s.routines)
-    if (r->cancelled && !r->running && r->handle) {
-      r->handle.destroy();
-      r->handle = {};
-    }
-  std::erase_if(s.routines, [](auto& r) { return !r->handle; });
-  auto& list = obj->parent_ ? obj->parent_->children_ : s.roots;
-  std::erase(list, obj);
-  obj->parent_ = nullptr;
-  for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) s.objects.erase((*it)->id_);
+  // Gone from the id index now; freed, children first, at the sweep.
+  for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
+    auto found = s.objects.find((*it)->id_);
+    if (found == s.objects.end()) continue;
+    s.graveyard.push_back(std::move(found->second));
+    s.objects.erase(found);
+  }
 }
 
 void World::DontDestroyOnLoad(GameObject* obj) {
@@ -275,7 +347,7 @@ GameObject* World::FindById(ObjectId id) {
 GameObject* World::Find(std::string_view nameOrPath) {
   const size_t slash = nameOrPath.find('/');
   std::string_view rootName = nameOrPath.substr(0, slash);
-  for (GameObject* r : S().roots) {
+  for (GameObject* r : liveRoots()) {
     if (r->destroyed_ || r->name != rootName) continue;
     if (slash == std::string_view::npos) return r;
     if (GameObject* hit = r->Find(nameOrPath.substr(slash + 1))) return hit;
@@ -283,7 +355,7 @@ GameObject* World::Find(std::string_view nameOrPath) {
   return nullptr;
 }
 
-std::vector<GameObject*> World::Roots() { return S().roots; }
+std::vector<GameObject*> World::Roots() { return liveRoots(); }
 
 void World::RegisterScene(std::string name, std::function<void()> bootstrap) {
   S().scenes[std::move(name)] = std::move(bootstrap);
@@ -315,7 +387,7 @@ namespace {
 void switchScene(const std::string& name) {
   State& s = S();
   std::vector<GameObject*> doomed;
-  for (GameObject* r : s.roots)
+  for (GameObject* r : liveRoots())
     if (!r->dontDestroyOnLoad()) doomed.push_back(r);
   for (GameObject* r : doomed) World::DestroyImmediate(r);
   s.activeScene = name;
@@ -339,20 +411,24 @@ void runSceneLoad() {
   if (op->completed) op->completed();
 }
 
+// Starts every waiting behaviour that is ready, in the order they came, those added by a Start
+// included; the ones not ready keep their order. One pass: the list is compacted in place.
 void runStarts() {
   State& s = S();
-  for (size_t i = 0; i < s.pendingStart.size();) {
-    Behaviour* b = s.pendingStart[i];
+  auto& list = s.pendingStart;
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    Behaviour* b = list[i];
     if (b->isActiveAndEnabled() && b->awoken()) {
-      s.pendingStart.erase(s.pendingStart.begin() + static_cast<long>(i));
       if (!b->started()) {
         b->markStarted();
         b->Start();
       }
     } else {
-      ++i;
+      list[kept++] = b;
     }
   }
+  list.resize(kept);
 }
 
 void runRoutines() {
@@ -360,7 +436,7 @@ void runRoutines() {
   const size_t n = s.routines.size();
   for (size_t i = 0; i < n && i < s.routines.size(); ++i) {
     RoutineEntry* e = s.routines[i].get();
-    if (e->cancelled || !e->handle) continue;
+    if (e->cancelled || !e->handle || isDead(e->owner)) continue;
     e->running = true;
     bool finished = Routine::Step(e->handle);
     e->running = false;
@@ -370,7 +446,7 @@ void runRoutines() {
     }
   }
   for (auto& r : s.routines)
-    if (r->cancelled && r->handle) {
+    if (r->handle && (r->cancelled || isDead(r->owner))) {
       r->handle.destroy();
       r->handle = {};
     }
@@ -380,29 +456,28 @@ void runRoutines() {
 void runTimers() {
   State& s = S();
   std::vector<Timer> due;
-  for (auto it = s.timers.begin(); it != s.timers.end();) {
-    if (it->cancelled) {
-      it = s.timers.erase(it);
-    } else if (it->at <= s.clock + 1e-9) {
-      due.push_back(std::move(*it));
-      it = s.timers.erase(it);
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < s.timers.size(); ++i) {
+    Timer& t = s.timers[i];
+    if (t.cancelled || (t.owner && isDead(t.owner))) continue;
+    if (t.at <= s.clock + 1e-9) {
+      due.push_back(std::move(t));
     } else {
-      ++it;
+      if (kept != i) s.timers[kept] = std::move(t);
+      ++kept;
     }
   }
+  s.timers.resize(kept);
   for (Timer& t : due) {
     if (t.cancelled) continue;
-    if (t.owner && t.owner->destroyed()) continue;
+    if (t.owner && isDead(t.owner)) continue;
     t.call();
   }
-  for (auto it = s.delayedDestroys.begin(); it != s.delayedDestroys.end();) {
-    if (it->at <= s.clock + 1e-9) {
-      s.destroyQueue.push_back(it->id);
-      it = s.delayedDestroys.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  std::erase_if(s.delayedDestroys, [&](const DelayedDestroy& d) {
+    if (d.at > s.clock + 1e-9) return false;
+    s.destroyQueue.push_back(d.id);
+    return true;
+  });
 }
 
 void runDestroys() {
@@ -413,7 +488,7 @@ void runDestroys() {
     for (ObjectId id : batch)
       if (GameObject* o = World::FindById(id)) World::DestroyImmediate(o);
   }
-  std::erase(s.behaviours, nullptr);
+  sweep();
 }
 
 }  // namespace
@@ -449,10 +524,24 @@ void World::Frame(float dt) {
 
 void World::Reset() {
   State& s = S();
-  while (!s.roots.empty()) DestroyImmediate(s.roots.back());
+  {
+    // OnDestroy may make new roots: go on until none is left. Nothing is freed meanwhile, so
+    // the copies of the roots stay valid.
+    Walking walking;
+    for (;;) {
+      std::vector<GameObject*> roots = liveRoots();
+      if (roots.empty()) break;
+      for (auto it = roots.rbegin(); it != roots.rend(); ++it) DestroyImmediate(*it);
+    }
+  }
+  // Routines go while their owners are still there, then the objects.
   for (auto& r : s.routines)
     if (r->handle) r->handle.destroy();
   s.routines.clear();
+  s.dirtyParents.clear();
+  s.roots.clear();
+  s.deadRoots = s.deadBehaviours = false;
+  s.graveyard.clear();
   s.timers.clear();
   s.delayedDestroys.clear();
   s.destroyQueue.clear();

@@ -4,16 +4,12 @@
 #include <limits>
 
 #include "core/rules/WarehouseConfig.h"
+#include "core/services/IntMath.h"
 #include "core/state/StateHooks.h"
 
 namespace {
 
-int Truncate(float value) {
-  if (std::isnan(value)) return 0;
-  if (value >= 2147483648.0f) return std::numeric_limits<int>::max();
-  if (value <= -2147483648.0f) return std::numeric_limits<int>::min();
-  return static_cast<int>(value);
-}
+int Truncate(float value) { return intmath::TruncToInt(value); }
 
 std::vector<std::shared_ptr<GoodsData>> ToStacks(const std::vector<SingleReward>& lst) {
   std::vector<std::shared_ptr<GoodsData>> stacks;
@@ -35,7 +31,7 @@ int WareHouseData::MaxContain() const {
 
 int WareHouseData::FreeCar() const {
   auto row = Config();
-  return (row ? row->CarCount : 0) - UsingCar;
+  return intmath::WrapSub(row ? row->CarCount : 0, UsingCar);
 }
 
 int WareHouseData::MaxCarSave() const {
@@ -66,9 +62,9 @@ int WareHouseData::CurrentValue(int category) const {
 // Free room of a category; a good of no category has none.
 int WareHouseData::FreeRoom(int category) const {
   switch (category) {
-    case 1: return MaxCoinValue() - CurrentCoinValue();
-    case 2: return MaxFoodValue() - CurrentFoodValue();
-    case 3: return MaxMaterialValue() - CurrentMaterialValue();
+    case 1: return intmath::WrapSub(MaxCoinValue(), CurrentCoinValue());
+    case 2: return intmath::WrapSub(MaxFoodValue(), CurrentFoodValue());
+    case 3: return intmath::WrapSub(MaxMaterialValue(), CurrentMaterialValue());
     default: return 0;
   }
 }
@@ -96,7 +92,7 @@ bool WareHouseData::CheckEnoughGoods(const Rewards& lst, Rewards& moreNeed) cons
   for (const SingleReward& r : lst) {
     int have = GetGoodsCount(r.id);
     if (have < r.count) {
-      missing.emplace_back(r.id, r.count - have, 0);
+      missing.emplace_back(r.id, intmath::WrapSub(r.count, have), 0);
       enough = false;
     }
   }
@@ -156,7 +152,7 @@ void WareHouseData::PutIn(const Rewards& lst) {
   auto& stacks = Goods();
   for (const SingleReward& r : lst) {
     if (auto g = Stack(r.id)) {
-      g->Count += r.count;
+      g->Count = intmath::WrapAdd(g->Count, r.count);
     } else {
       stacks.Add(std::make_shared<GoodsData>(r.id, r.count));
     }
@@ -166,7 +162,7 @@ void WareHouseData::PutIn(const Rewards& lst) {
 
 void WareHouseData::Use(const Rewards& lst) {
   for (const SingleReward& r : lst) {
-    if (auto g = Stack(r.id)) g->Count -= r.count;
+    if (auto g = Stack(r.id)) g->Count = intmath::WrapSub(g->Count, r.count);
   }
 }
 
@@ -179,9 +175,10 @@ bool WareHouseData::UsePart(const Rewards& lst, Rewards& more) {
       missing.emplace_back(r.id, r.count, 0);
       covered = false;
     } else if (g->Count >= r.count) {
-      g->Count -= r.count;
+      // Counts from a save may be anything: the differences wrap as the game's ints do.
+      g->Count = intmath::WrapSub(g->Count, r.count);
     } else {
-      missing.emplace_back(r.id, r.count - g->Count, 0);
+      missing.emplace_back(r.id, intmath::WrapSub(r.count, g->Count), 0);
       g->Count = 0;
       covered = false;
     }

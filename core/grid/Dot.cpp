@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "core/services/IntMath.h"
 #include "core/state/GameManager.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
@@ -12,13 +13,15 @@
 
 namespace {
 
-// Rounds down to an int; NaN gives 0 and values beyond the int range stop at its ends.
-int FloorToInt(float v) {
-  if (std::isnan(v)) return 0;
-  double f = std::floor(static_cast<double>(v));
-  if (f <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
-  if (f >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
-  return static_cast<int>(f);
+using intmath::FloorToInt;
+using intmath::WrapAdd;
+using intmath::WrapMul;
+using intmath::WrapSub;
+
+// |a - b| of two coordinates, which may be anything a file held; stops at the int maximum.
+int Gap(int a, int b) {
+  const std::int64_t d = static_cast<std::int64_t>(a) - b;
+  return intmath::Saturate(d < 0 ? -d : d);
 }
 
 enum class Steps { Edges, EdgesAndCorners };
@@ -39,9 +42,9 @@ class Walk {
     if (budget >= 1) {
       Dot next[8];
       int count = 0;
-      const Dot candidates[8] = {Dot(d.X, d.Y - 1),     Dot(d.X - 1, d.Y),     Dot(d.X + 1, d.Y),
-                                 Dot(d.X, d.Y + 1),     Dot(d.X + 1, d.Y + 1), Dot(d.X - 1, d.Y - 1),
-                                 Dot(d.X + 1, d.Y - 1), Dot(d.X - 1, d.Y + 1)};
+      const int l = WrapSub(d.X, 1), r = WrapAdd(d.X, 1), u = WrapSub(d.Y, 1), o = WrapAdd(d.Y, 1);
+      const Dot candidates[8] = {Dot(d.X, u), Dot(l, d.Y), Dot(r, d.Y), Dot(d.X, o),
+                                 Dot(r, o),   Dot(l, u),   Dot(r, u),   Dot(l, o)};
       int limit = steps_ == Steps::Edges ? 4 : 8;
       for (int i = 0; i < limit; ++i) {
         if (!testFree_ || candidates[i].CanGo()) next[count++] = candidates[i];
@@ -77,9 +80,10 @@ std::string Dot::ToString() const { return "(" + std::to_string(X) + "," + std::
 engine::Vec3 Dot::WorldPosition() const { return GetWorldPosByDot(*this, true); }
 
 engine::Vec3 Dot::GetWorldPosByDot(Dot pos, bool zArrayPerspective) {
-  float x = static_cast<float>(2 * (pos.Y - pos.X));
-  float y = static_cast<float>(pos.X + pos.Y);
-  float z = zArrayPerspective ? 0.1f * static_cast<float>(pos.X + pos.Y) : -10.0f;
+  // Coordinates from a file may be anything: the sums wrap as the game's ints do.
+  float x = static_cast<float>(WrapMul(2, WrapSub(pos.Y, pos.X)));
+  float y = static_cast<float>(WrapAdd(pos.X, pos.Y));
+  float z = zArrayPerspective ? 0.1f * static_cast<float>(WrapAdd(pos.X, pos.Y)) : -10.0f;
   return engine::Vec3{x, y, z};
 }
 
@@ -92,23 +96,23 @@ Dot Dot::GetGamePosByWorldPos(float x, float y) {
   int c = 0;
   int e = 0;
   if ((a & 1) == (b & 1)) {
-    if (y > static_cast<float>(a + 1 + b) - v) {
-      c = b + 1;
-      e = a + 1;
+    if (y > static_cast<float>(WrapAdd(WrapAdd(a, 1), b)) - v) {
+      c = WrapAdd(b, 1);
+      e = WrapAdd(a, 1);
     } else {
       c = b;
       e = a;
     }
   } else {
     if ((v - static_cast<float>(b) + static_cast<float>(a)) > y) {
-      c = b + 1;
+      c = WrapAdd(b, 1);
       e = a;
     } else {
       c = b;
-      e = a + 1;
+      e = WrapAdd(a, 1);
     }
   }
-  return Dot((e - c) / 2, (e + c) / 2);
+  return Dot(WrapSub(e, c) / 2, WrapAdd(e, c) / 2);
 }
 
 Dot Dot::GetCurrentMouseGameTile() {
@@ -127,11 +131,14 @@ Dot Dot::GetMidScreenGameTile() {
   return GetGamePosByWorldPos(w.x, w.y);
 }
 
-int Dot::ManhattanDistance(Dot d1, Dot d2) { return std::abs(d1.X - d2.X) + std::abs(d1.Y - d2.Y); }
+// Distances between coordinates from a file stop at the int maximum rather than turn negative.
+int Dot::ManhattanDistance(Dot d1, Dot d2) {
+  return intmath::Saturate(static_cast<std::int64_t>(Gap(d1.X, d2.X)) + Gap(d1.Y, d2.Y));
+}
 
 int Dot::SingleLineDistance(Dot a, Dot b) {
-  int dx = std::abs(a.X - b.X);
-  int dy = std::abs(a.Y - b.Y);
+  int dx = Gap(a.X, b.X);
+  int dy = Gap(a.Y, b.Y);
   return dx > dy ? dx : dy;
 }
 

@@ -18,6 +18,7 @@
 #include "core/rules/MapItemConfig.h"
 #include "core/rules/WeaponConfig.h"
 #include "core/services/DevelopHelper.h"
+#include "core/services/IntMath.h"
 #include "core/services/Util.h"
 #include "core/state/GameManager.h"
 #include "core/state/HeroData.h"
@@ -40,7 +41,7 @@ int Truncate(float value) {
 }
 
 // Property sums wrap as the game's 32-bit integers do.
-int WrapAdd(int a, int b) { return static_cast<int>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b)); }
+using intmath::WrapAdd;
 
 // Which kinds have a record class at all, and the classes named so far.
 bool KindHasClass(BuildingType kind) {

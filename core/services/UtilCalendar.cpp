@@ -1,5 +1,6 @@
 #include <string>
 
+#include "core/services/IntMath.h"
 #include "core/services/Util.h"
 #include "core/state/GameManager.h"
 #include "core/state/PlayerData.h"
@@ -19,19 +20,23 @@ int Util::GetWeather() {
 }
 
 float Util::GetSeasonPercent() {
+  using intmath::WrapAdd;
+  using intmath::WrapMul;
   GameTime t = Today();
+  // The week and month come from the save and may be anything: the sums wrap as the game's do.
+  const int monthWeeks = WrapAdd(t.week, WrapMul(4, t.month));
   int weeks = 0;  // weeks of the season run so far, this one included
   if (t.month >= 3 && t.month <= 5) {
-    weeks = t.week + 4 * t.month - 12;
+    weeks = WrapAdd(monthWeeks, -12);
   } else if (t.month >= 6 && t.month <= 8) {
-    weeks = t.week + 4 * t.month - 24;
+    weeks = WrapAdd(monthWeeks, -24);
   } else if (t.month >= 9 && t.month <= 11) {
-    weeks = t.week + 4 * t.month - 36;
+    weeks = WrapAdd(monthWeeks, -36);
   } else if (t.month >= 12) {
     weeks = t.week;
   } else {
     // January and February continue the winter that began in December.
-    weeks = t.week + 4 * t.month;
+    weeks = monthWeeks;
   }
   return static_cast<float>(weeks) / 12.0f;
 }

@@ -7,6 +7,7 @@
 #include "core/rules/Const.h"
 #include "core/rules/HealthConfig.h"
 #include "core/rules/MapItemConfig.h"
+#include "core/services/IntMath.h"
 #include "core/services/Util.h"
 #include "core/state/GameManager.h"
 #include "core/state/HeroData.h"
@@ -60,7 +61,7 @@ void MapBuildingData::PassOneRound() {
   bool heal = true;
   if (wasDamage) {
     // A hit pauses the timers; the round in which the pause ends counts no time either.
-    notInDamageRound -= 1;
+    notInDamageRound = intmath::WrapSub(notInDamageRound, 1);
     countDown = false;
     if (notInDamageRound > 0) {
       heal = false;
@@ -68,7 +69,8 @@ void MapBuildingData::PassOneRound() {
       wasDamage = false;
     }
   }
-  if (countDown) FinishTime -= 1;
+  // The timer comes from the save and may be anything: it wraps as the game's ints do.
+  if (countDown) FinishTime = intmath::WrapSub(FinishTime, 1);
   if (heal && State != BuildingState::Building) {
     HealthData* health = _health && _health->MaxHp() != 0 ? _health.get() : Health().get();
     if (health && health->Hp() < health->MaxHp()) OnCured(health->MaxHp() / 10);

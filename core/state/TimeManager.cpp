@@ -3,6 +3,7 @@
 #include <any>
 
 #include "core/services/EventCenter.h"
+#include "core/services/IntMath.h"
 #include "core/state/GameManager.h"
 #include "core/state/PlayerData.h"
 #include "core/state/StateHooks.h"
@@ -29,13 +30,14 @@ void TimeManager::PassOneWeek(int week) {
 void TimeManager::AddOneGameDayTime() {
   if (!GameManager::pdata) return;
   GameTime& t = GameManager::pdata->gameTime;
-  t.day += 1;
+  // The date comes from the save and may be anything: each step wraps as the game's ints do.
+  t.day = intmath::WrapAdd(t.day, 1);
   if (t.day > 7) {
-    t.week += 1;
+    t.week = intmath::WrapAdd(t.week, 1);
     t.day = 1;
   }
   if (t.week > 4) {
-    t.month += 1;
+    t.month = intmath::WrapAdd(t.month, 1);
     t.week = 1;
     // The month as it stands, 13 included for a moment: spring months end the winter, and
     // 2, 12 and 13 (every month outside spring, summer and autumn) bring it.
@@ -46,7 +48,7 @@ void TimeManager::AddOneGameDayTime() {
     }
   }
   if (t.month > 12) {
-    t.year += 1;
+    t.year = intmath::WrapAdd(t.year, 1);
     t.month = 1;
   }
 }

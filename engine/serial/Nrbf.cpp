@@ -392,6 +392,12 @@ class Parser {
   }
 
   bool Primitive(std::uint8_t code, Val& v);
+  // The runtime that writes these files refuses a date past 9999-12-31 23:59:59.9999999.
+  static constexpr std::uint64_t kMaxDateTicks = 3155378975999999999ULL;
+  static bool DateInRange(std::uint64_t raw) { return (raw & DateTime::kTickMask) <= kMaxDateTicks; }
+  static std::string BadDate(std::uint64_t raw) {
+    return "date past the year 9999 (ticks " + std::to_string(raw & DateTime::kTickMask) + ")";
+  }
   static bool ValidPrim(std::uint8_t c) { return c >= 1 && c <= 16 && c != 4; }
   bool Library();
   bool StringRecord(Val& v);
@@ -444,6 +450,7 @@ bool Parser::Primitive(std::uint8_t code, Val& v) {
   }
   if (!Need(n)) return false;
   std::memcpy(&v.bits, p_, n);
+  if (code == 13 && !DateInRange(v.bits)) return Fail(BadDate(v.bits));
   p_ += n;
   return true;
 }
@@ -631,6 +638,12 @@ bool Parser::ArrayRec(std::uint8_t rt, std::uint32_t& index) {
     }
     if (size != 0) {
       if (total > Left() / size) return Fail("array longer than the rest of the file");
+      if (prim == 13)
+        for (std::uint64_t i = 0; i < total; ++i) {
+          std::uint64_t raw;
+          std::memcpy(&raw, p_ + i * 8, 8);
+          if (!DateInRange(raw)) return FailAt(p_ + i * 8, BadDate(raw));
+        }
       a.raw = true;
       a.values = Pos();
       p_ += total * size;

@@ -4,6 +4,7 @@
 
 #include "core/goods/WareHouseData.h"
 #include "core/relations/EnemyManager.h"
+#include "core/services/IntMath.h"
 #include "core/state/GameManager.h"
 #include "core/state/RecordKinds.h"
 #include "core/ui/UiBind.h"
@@ -18,6 +19,9 @@ namespace {
 
 // The standing records of a totem's area that are no side tiles and not garbage; none for -1
 // or an id without an item list.
+using intmath::WrapAdd;
+using intmath::WrapSub;
+
 template <class F>
 void ForEachBuilding(int totemMid, F&& f) {
   if (totemMid == -1) return;
@@ -92,11 +96,12 @@ void InfoBox::RefreshPeople(int focus) {
     ForEachBuilding(focus, [&](const MapItemData& item) {
       if (!HudHooks::readHouse(item, c)) return;
       ++houses;
-      workers += c.workPeople;
-      residents += c.currentPopulation;
-      room += c.maxPopulation;
+      // Counts from a save may be anything: the sums wrap as the game's ints do.
+      workers = WrapAdd(workers, c.workPeople);
+      residents = WrapAdd(residents, c.currentPopulation);
+      room = WrapAdd(room, c.maxPopulation);
       // A recruiting house fills its own room; only the others leave theirs empty.
-      if (!c.isOn) emptyRoom += c.maxPopulation - c.currentPopulation;
+      if (!c.isOn) emptyRoom = WrapAdd(emptyRoom, WrapSub(c.maxPopulation, c.currentPopulation));
     });
   }
   if (houses == 0) {
@@ -119,7 +124,7 @@ void InfoBox::RefreshSoldiers(int focus) {
       int n = 0;
       if (!HudHooks::barracksSoldiers(item, n)) return;
       ++barracks;
-      soldiers += n;
+      soldiers = WrapAdd(soldiers, n);
     });
   }
   if (soilder) soilder->text = barracks == 0 ? "士兵:--" : "士兵:" + std::to_string(soldiers);
@@ -137,14 +142,14 @@ void InfoBox::LoadWarehouseBar() {
   int coin = 0, food = 0, material = 0, foodCount = 0, meatCount = 0, coinMax = 0, foodMax = 0, materialMax = 0;
   for (const auto& w : warehouses) {
     if (!w->IsUsing()) continue;
-    coin += w->CurrentCoinValue();
-    food += w->CurrentFoodValue();
-    material += w->CurrentMaterialValue();
-    foodCount += w->GetGoodsCount("food");
-    meatCount += w->GetGoodsCount("meat");
-    coinMax += w->MaxCoinValue();
-    foodMax += w->MaxFoodValue();
-    materialMax += w->MaxMaterialValue();
+    coin = WrapAdd(coin, w->CurrentCoinValue());
+    food = WrapAdd(food, w->CurrentFoodValue());
+    material = WrapAdd(material, w->CurrentMaterialValue());
+    foodCount = WrapAdd(foodCount, w->GetGoodsCount("food"));
+    meatCount = WrapAdd(meatCount, w->GetGoodsCount("meat"));
+    coinMax = WrapAdd(coinMax, w->MaxCoinValue());
+    foodMax = WrapAdd(foodMax, w->MaxFoodValue());
+    materialMax = WrapAdd(materialMax, w->MaxMaterialValue());
   }
   if (CoinBar) CoinBar->Refresh(static_cast<float>(coin), static_cast<float>(coinMax));
   if (FoodBar)
