@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/HeadlessDriver.h"
+#include "support/TestHost.h"
 #include "app/GameSetup.h"
 #include "engine/Host.h"
 #include "engine/Input.h"
@@ -74,12 +75,7 @@ class HeadlessDriverTest : public ::testing::Test {
     Input::Reset();
     EventSystem::Reset();
     dataDir = std::filesystem::temp_directory_path() / ("kiva-driver-" + std::to_string(::getpid()));
-    HostOptions o;
-    o.resources = KIVA_RESOURCES_DIR;
-    o.dataDir = dataDir;
-    o.seed = 1;
-    Host::Init(o);
-    Host::SetBackend(&backend);
+    testhost::Start(dataDir, backend);
     World::RegisterScene("start", [this] { Build(); });
     World::LoadScene("start");
   }
@@ -261,12 +257,7 @@ TEST_F(HeadlessDriverTest, TheShippedStartScriptsEndAsTheySay) {
     ++scripts;
     TearDown();
     World::Reset();
-    HostOptions o;
-    o.resources = KIVA_RESOURCES_DIR;
-    o.dataDir = dataDir;
-    o.seed = 1;
-    Host::Init(o);
-    Host::SetBackend(&backend);
+    testhost::Start(dataDir, backend);
     kiva::SetUpGame();
     World::LoadScene("start");
     std::ifstream script(entry.path());

@@ -14,6 +14,7 @@
 
 #include "app/GameSetup.h"
 #include "app/HeadlessDriver.h"
+#include "support/TestHost.h"
 #include "core/state/GameManager.h"
 #include "core/state/StateHooks.h"
 #include "engine/DevLog.h"
@@ -94,12 +95,7 @@ class HookSlotsTest : public ::testing::Test {
     EventSystem::Reset();
     dataDir = std::filesystem::temp_directory_path() / ("kiva-hooks-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dataDir);
-    HostOptions o;
-    o.resources = KIVA_RESOURCES_DIR;
-    o.dataDir = dataDir;
-    o.seed = 1;
-    Host::Init(o);
-    Host::SetBackend(&backend);
+    testhost::Start(dataDir, backend);
     kiva::SetUpGame();
     World::LoadScene("start");
   }

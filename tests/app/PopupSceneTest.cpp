@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/HeadlessDriver.h"
+#include "support/TestHost.h"
 #include "core/services/Util.h"
 #include "core/state/GameManager.h"
 #include "core/state/TimeManager.h"
@@ -43,12 +44,7 @@ class PopupSceneTest : public ::testing::Test {
     GameManager::Reset();
     TimeManager::Reset();
     dataDir = std::filesystem::temp_directory_path() / ("kiva-popscene-" + std::to_string(::getpid()));
-    HostOptions o;
-    o.resources = KIVA_RESOURCES_DIR;
-    o.dataDir = dataDir;
-    o.seed = 1;
-    Host::Init(o);
-    Host::SetBackend(&backend);
+    testhost::Start(dataDir, backend);
     RegisterCoreUiComponents();
     World::RegisterScene("start", [this] { Build(); });
     World::LoadScene("start");
