@@ -82,7 +82,8 @@ echo "uninterrupted run: ${span_ms} ms, $full_dates"
 one_run() {  # index delay_ms
   local dir="$WORK/run$1"
   cp -r "$WORK/base" "$dir"
-  launch "$dir" "$WORK/play.kiva" >"$dir.play.log" 2>&1 &
+  # The game itself in the background (not a subshell around it), so that the kill hits it.
+  "$KIVA" --headless --data-dir "$dir" --resources "$RES" --script "$WORK/play.kiva" --seed 1 >"$dir.play.log" 2>&1 &
   local pid=$!
   sleep "$(printf '%d.%03d' $(( $2 / 1000 )) $(( $2 % 1000 )))"
   local killed=no
