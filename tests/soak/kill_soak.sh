@@ -79,6 +79,27 @@ if [ "$full_dates" = "$base_dates" ]; then
 fi
 echo "uninterrupted run: ${span_ms} ms, $full_dates"
 
+# A copy of slot 1 put in slot 2 by hand (it names itself "kiva_1", and the user file has no
+# summary of slot 2): it loads from slot 2, its round saves into slot 2 and writes slot 2's
+# summary back, and slot 1 stays as it was.
+mkdir -p "$WORK/copied"
+cp "$WORK/base/"*.kiva "$WORK/copied/"
+cp "$WORK/base/kiva_1.kiva" "$WORK/copied/kiva_2.kiva"
+printf 'frames 5\nclick 开始游戏\nexpect 错误()\nexpect (0年0月0日)\nclick-path savesList/s2\nclick-path map/sureBtn\nseconds 2\nexpect 青石\nclick nextRoundBtn\nseconds 3\nclick 好的\nframes 30\nquit\n' >"$WORK/copied.kiva"
+if ! launch "$WORK/copied" "$WORK/copied.kiva" >"$WORK/copied.log" 2>&1; then
+  echo "the copied slot's round failed:"; cat "$WORK/copied.log"; exit 1
+fi
+if ! cmp -s "$WORK/base/kiva_1.kiva" "$WORK/copied/kiva_1.kiva"; then
+  echo "the round of the game loaded from slot 2 wrote over slot 1"; exit 1
+fi
+if cmp -s "$WORK/base/kiva_1.kiva" "$WORK/copied/kiva_2.kiva"; then
+  echo "the round of the game loaded from slot 2 did not save slot 2"; exit 1
+fi
+if ! "$CHECK" "$WORK/copied" 2 >"$WORK/copied.check" 2>&1; then
+  echo "slot 2 after its round:"; cat "$WORK/copied.check"; exit 1
+fi
+echo "copied slot: $(cat "$WORK/copied.check")"
+
 one_run() {  # index delay_ms
   local dir="$WORK/run$1"
   cp -r "$WORK/base" "$dir"
