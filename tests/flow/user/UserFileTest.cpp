@@ -136,6 +136,20 @@ TEST_F(UserFileTest, AFileWithAnotherRecordCountsAsUnreadable) {
   EXPECT_TRUE(UserManager::User->bgmSwitch);
 }
 
+TEST_F(UserFileTest, ASummaryNamingAnotherFileIsReadAsItsSlotsOwn) {
+  SlotFiles({1, 2, 3});
+  UserManager::Active();
+  UserManager::WriteNewSasveInfo(1, GameTime(1, 3, 1, 7), "一", "kiva_2", "Player", "drama001");
+  UserManager::WriteNewSasveInfo(3, GameTime(1, 3, 1, 7), "三", "kiva_user", "Player", "drama001");
+  UserManager::Active();
+  EXPECT_EQ(std::string(UserManager::User->GetSaveInfo(1)->SaveName), "kiva_1");
+  EXPECT_EQ(std::string(UserManager::User->GetSaveInfo(3)->SaveName), "kiva_3");
+  UserManager::UpdateSaveInfo("kiva_2", GameTime(1, 3, 4, 7));
+  EXPECT_EQ(UserManager::User->GetSaveInfo(1)->Time.week, 1) << "slot 2's save does not stamp slot 1";
+  UserManager::UpdateSaveInfo("kiva_1", GameTime(1, 3, 2, 7));
+  EXPECT_EQ(UserFileOnDisk()->GetSaveInfo(1)->Time.week, 2);
+}
+
 TEST_F(UserFileTest, TheSoundSwitchesAreTheUserFiles) {
   flow::SetUpFlow();
   UserManager::Active();
