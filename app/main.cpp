@@ -10,6 +10,7 @@
 
 #include "app/GameSetup.h"
 #include "app/HeadlessDriver.h"
+#include "core/services/Util.h"
 #include "engine/Host.h"
 #include "engine/Paths.h"
 #include "engine/World.h"
@@ -122,6 +123,9 @@ int main(int argc, char** argv) {
   if (!options) return 2;
   engine::Host::Init(options->host);
   kiva::SetUpGame();
+  // Temporary files of saves cut short by an earlier run; only the game that holds the data
+  // folder may clear them (keep this after anything that checks the folder is ours).
+  Util::RemoveLeftoverTempFiles();
 
   if (options->headless) {
     engine::HeadlessBackend backend;

@@ -106,10 +106,13 @@ void MapManager::RunRoundStep(int step) {
     case 7:
       GuardRoundCall(running, [] { MapHooks::reportPassOneRound(); });
       GuardRoundCall(running, [&pd] {
+        // A save that did not reach the disk is the player's to know, and the slot's summary
+        // stays at the date of the file that is still there.
         std::string why;
-        if (!Util::Save(pd.SaveFileName, &why)) throw std::runtime_error("save: " + why);
-      });
-      GuardRoundCall(running, [&pd] {
+        if (!Util::Save(pd.SaveFileName, &why)) {
+          Util::ShowSaveFailed("这一回合没能存档，上一次的存档仍然保留，下一回合结束时会再试。", why);
+          return;
+        }
         MapHooks::updateSaveInfo(pd.SaveFileName, pd.gameTime);
       });
       GuardRoundCall(running, [this] { RefreshWeather(); });

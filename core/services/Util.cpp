@@ -1,9 +1,14 @@
 #include "core/services/Util.h"
 
+#include <regex>
+#include <system_error>
+
 #include "core/state/GameManager.h"
 #include "core/state/PlayerData.h"
 #include "engine/Paths.h"
 #include "engine/Resources.h"
+#include "core/ui/PopData.h"
+#include "core/ui/UIManager.h"
 #include "engine/serial/AtomicFile.h"
 
 engine::Hook<void(const std::string&)> Util::ShowTipHook{"Util.ShowTipHook"};
@@ -61,4 +66,32 @@ bool Util::Save(const std::string& fileName, std::string* error) {
   if (std::filesystem::exists(SaveFilePath(fileName), ec)) ShowTipHook("存档已保存");
   SaveAiSideFileHook();
   return true;
+}
+
+void Util::ShowSaveFailed(const std::string& consequence, const std::string& why) {
+  engine::DevLog::Error("save failed: " + why);
+  UIManager::ShowPop(PopData(true, "存档失败", consequence + "\n原因：" + why, "", PopType::system, nullptr, "了解", "不",
+                             nullptr));
+}
+
+int Util::RemoveLeftoverTempFiles() {
+  // The atomic writer's temporary name: the target's full name, ".tmp", the writer's process
+  // id, "-", a counter.
+  static const std::regex kTempName(R"(.+\.tmp[0-9]+-[0-9]+)");
+  const std::filesystem::path dir = engine::Paths::PersistentDataPath();
+  std::error_code ec;
+  if (dir.empty() || !std::filesystem::is_directory(dir, ec)) return 0;
+  int removed = 0;
+  for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    std::error_code fileEc;
+    if (!std::regex_match(name, kTempName) || !it->is_regular_file(fileEc)) continue;
+    if (std::filesystem::remove(it->path(), fileEc)) {
+      ++removed;
+      engine::DevLog::Log("removed the leftover temporary file " + name);
+    } else if (fileEc) {
+      engine::DevLog::Error("could not remove the leftover temporary file " + name + ": " + fileEc.message());
+    }
+  }
+  return removed;
 }

@@ -70,6 +70,16 @@ class Util {
   // is no game or the write fails; the old file is then left as it was.
   static bool Save(const std::string& fileName, std::string* error = nullptr);
 
+  // The pop-up of a save that failed: the title "存档失败", what it means for the player, and
+  // the reason. Every save the player waits on says so the same way.
+  static void ShowSaveFailed(const std::string& consequence, const std::string& why);
+
+  // Removes the temporary files a write cut short left in the persistent data folder (name +
+  // ".tmp" + process id + "-" + number beside the file it was to replace); their writer is
+  // gone, the file they were to replace is intact. Call once at start, before anything of the
+  // folder is written, and only from the game that owns the folder. Returns how many went.
+  static int RemoveLeftoverTempFiles();
+
   // Writes any record graph (a shared_ptr to a saved class, or a List) to the file; no message.
   template <class T>
   static bool Save(const std::string& fileName, const T& data, std::string* error = nullptr) {

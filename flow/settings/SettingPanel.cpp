@@ -10,8 +10,6 @@
 #include "core/services/Util.h"
 #include "core/state/GameManager.h"
 #include "core/state/PlayerData.h"
-#include "core/ui/PopData.h"
-#include "core/ui/UIManager.h"
 #include "core/ui/UiBind.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -141,8 +139,7 @@ void SettingPanel::BackToMenu() {
   std::string error;
   if (!Util::Save(GameManager::pdata->SaveFileName, &error)) {
     // Leaving now would lose every round since the last good save: stay and say why.
-    UIManager::ShowPop(PopData(true, "存档失败", "游戏没能保存，仍留在地图上，请稍后再试。\n原因：" + error, "", PopType::system,
-                               nullptr, "了解", "不", nullptr));
+    Util::ShowSaveFailed("游戏没能保存，仍留在地图上，请稍后再试。", error);
     return;
   }
   GameManager::CurrentCameraFocusTotemMid(-1);

@@ -22,9 +22,8 @@ constexpr const char* kPartyPictures = "Art/enemyPic/";
 
 const char* SavesBoxItem::ProblemText(SlotState::Problem problem) {
   switch (problem) {
-    case SlotState::Problem::NoSummary: return "存档记录丢失，无法载入";
-    case SlotState::Problem::NoFile: return "存档文件丢失，无法载入";
     case SlotState::Problem::Unreadable: return "存档文件无法读取";
+    case SlotState::Problem::NoSummary:  // shown from the empty summary, not as damaged
     case SlotState::Problem::None: break;
   }
   return "";

@@ -1,8 +1,9 @@
 #pragma once
 // One save slot of the box: the scenario and tribe name, the date and the tribe picture of a
-// used slot; the empty-slot picture and no texts for an empty one. A slot whose file or
-// summary is missing, or whose file cannot be read, shows as damaged: it can be opened to be
-// deleted.
+// used slot; the empty-slot picture and no texts for an empty one. A slot is used by its file
+// alone: a summary without a file is an empty slot, and a file without a summary shows the empty
+// summary ("错误()", the all-zero date) and loads from its file. Only a slot file that cannot be
+// read shows as damaged: it can be opened to be deleted, not loaded.
 //
 // Both texts keep to their rows: a summary too long for its row shrinks and then ends in "…"
 // (the template's own fit setting wins).

@@ -28,17 +28,21 @@ bool SaveSlots::Exists(const std::string& saveName) {
   return std::filesystem::is_regular_file(Util::SaveFilePath(saveName), ec);
 }
 
+int SaveSlots::SlotOf(const std::string& saveName) {
+  for (int k = 1; k <= kCount; ++k)
+    if (saveName == SaveName(k)) return k;
+  return 0;
+}
+
 SlotState SaveSlots::Inspect(int slot, const std::string& saveName) {
   SlotState s;
   UserData& user = UserManager::Current();
-  const bool hasFile = Exists(saveName);
   const bool hasSummary = user.HasSaveInfo(slot);
-  s.info = user.GetSaveInfo(slot);
-  s.used = hasFile || hasSummary;
+  s.info = std::make_shared<SaveInfo>(*user.GetSaveInfo(slot));
+  s.info->SaveName = saveName;
+  s.used = Exists(saveName);
   if (!s.used) return s;
-  if (!hasFile) {
-    s.problem = SlotState::Problem::NoFile;
-  } else if (!ReadGame(saveName)) {
+  if (!ReadGame(saveName)) {
     s.problem = SlotState::Problem::Unreadable;
   } else if (!hasSummary) {
     s.problem = SlotState::Problem::NoSummary;
@@ -53,7 +57,16 @@ std::shared_ptr<PlayerData> SaveSlots::ReadGame(const std::string& saveName, std
     if (error) *error = why;
     return nullptr;
   }
-  if (!game && error) *error = "the file " + saveName + " holds no game";
+  if (!game) {
+    if (error) *error = "the file " + saveName + " holds no game";
+    return nullptr;
+  }
+  if (std::string(game->SaveFileName) != saveName) {
+    if (!game->SaveFileName.IsNull())
+      engine::DevLog::Log("the game in " + saveName + ".kiva names itself " + std::string(game->SaveFileName) +
+                              "; it is saved back to " + saveName);
+    game->SaveFileName = saveName;
+  }
   return game;
 }
 

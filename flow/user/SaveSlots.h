@@ -7,19 +7,22 @@
 class PlayerData;
 class SaveInfo;
 
-// What the slot box shows of a slot.
+// What the slot box shows of a slot. A slot is used only by its file: a summary without a
+// file is an empty slot (a stale summary goes at the next write of the user file).
 struct SlotState {
   enum class Problem {
     None,
-    NoSummary,   // the slot file is there but the user file has no summary of it
-    NoFile,      // the user file has a summary but the slot file is gone
-    Unreadable,  // the slot file cannot be decoded
+    NoSummary,   // the slot file is there but the user file has no summary of it: shown from
+                 // the empty summary, and loaded from the file all the same
+    Unreadable,  // the slot file cannot be decoded: the only damaged slot
   };
-  bool used = false;  // a slot file or a summary exists
+  bool used = false;  // the slot file exists
   Problem problem = Problem::None;
-  std::shared_ptr<SaveInfo> info;  // the slot's summary (an empty one when there is none)
+  // A copy of the slot's summary (an empty one when there is none) whose save name is always
+  // the slot's own, so that a load reads this slot's file.
+  std::shared_ptr<SaveInfo> info;
 
-  bool damaged() const { return problem != Problem::None; }
+  bool damaged() const { return problem == Problem::Unreadable; }
 };
 
 class SaveSlots {
@@ -30,10 +33,14 @@ class SaveSlots {
   static std::string SaveName(int slot);
   // The slot file of a save name exists.
   static bool Exists(const std::string& saveName);
-  // The slot as the box shows it: used by its file or its summary; damaged when one of the
-  // two is missing or the file cannot be decoded.
+  // The slot number of a slot's save name ("kiva_1" .. "kiva_4"); 0 for any other name.
+  static int SlotOf(const std::string& saveName);
+  // The slot as the box shows it: used by its file; damaged when the file cannot be decoded.
   static SlotState Inspect(int slot, const std::string& saveName);
-  // Decodes a saved game; none (with the reason) when it is missing or cannot be read.
+  // Decodes a saved game; none (with the reason) when it is missing or cannot be read. The game
+  // keeps the name it was read from as its save name, whatever the file holds, so that its
+  // saves go back to this file (a copied save must not write over another slot or the user
+  // file).
   static std::shared_ptr<PlayerData> ReadGame(const std::string& saveName, std::string* error = nullptr);
   // Deletes, where they exist, the slot file and both side files, in that order.
   static void DeleteFiles(int slot);

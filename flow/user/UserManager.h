@@ -18,9 +18,11 @@ class UserManager {
   static void Active();
   // The user file, or a new one (music and effects on) when there is none. A file that cannot
   // be read is moved aside under another name ("kiva_user_damaged.kiva", then "_2", ...), so
-  // nothing is lost, and a new one takes its place.
+  // nothing is lost, and a new one takes its place, with the summaries of the slot files that
+  // can be read (scenario, tribe name and date from each game), written at once.
   static std::shared_ptr<UserData> LoadUserFile();
-  // Writes User whole (atomically). False when the write failed (logged).
+  // Writes User whole (atomically), first dropping the summaries whose slot file is gone.
+  // False when the write failed (logged).
   static bool SaveUserFile();
   // User, loading it first when nothing has loaded it yet.
   static UserData& Current();
@@ -31,11 +33,14 @@ class UserManager {
   // True for "0" (no predecessor), else whether that scenario is finished.
   static bool IsUnlockDrama(const std::string& NeedFinishDramaId);
   // The summary of a new game in slot `index`, then saves. It replaces every older summary of
-  // that slot, so that a stale one cannot shadow the new game.
-  static void WriteNewSasveInfo(int index, GameTime time, const std::string& uname, const std::string& svName,
+  // that slot, so that a stale one cannot shadow the new game. The slot file must be written
+  // first: a summary without its file is dropped. False when the user file was not written.
+  static bool WriteNewSasveInfo(int index, GameTime time, const std::string& uname, const std::string& svName,
                                 const std::string& pid, const std::string& dramaId);
-  // Stamps every summary with this save name with the date, then saves.
-  static void UpdateSaveInfo(const std::string& saveFileName, GameTime time);
+  // Stamps every summary with this save name with the date, then saves. A slot's save name
+  // with no summary, while the running game is that slot's, gets its summary back from the
+  // game. Called only once the slot file has been written.
+  static bool UpdateSaveInfo(const std::string& saveFileName, GameTime time);
   // Removes the slot's summaries (every one, so that no older copy shows up), then saves.
   static void DeleteSaveInfo(int index);
 

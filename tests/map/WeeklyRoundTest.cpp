@@ -5,6 +5,8 @@
 #include "map/background/BackgroundManager.h"
 #include "map/view/PlaceholderView.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/serial/AtomicFile.h"
+#include "engine/Resources.h"
 
 namespace maptest {
 namespace {
@@ -230,9 +232,27 @@ TEST_F(WeeklyRound, AFailedSaveIsShownAndTheRoundStillEnds) {
   InstallRecorders();
   Begin();
   Step(8);
-  EXPECT_EQ(PopText(), "回合结算出错（收集日常事件中），其余的结算照常进行。");
+  const std::string prefix = "这一回合没能存档，上一次的存档仍然保留，下一回合结束时会再试。\n原因：";
+  EXPECT_EQ(PopText().rfind(prefix, 0), 0u) << PopText();
   EXPECT_EQ(RoundProbePanel::marks.back().progress, 100);
   EXPECT_FALSE(std::filesystem::exists(root / "outside.kiva"));
+  for (const std::string& c : calls) EXPECT_EQ(c.rfind("saveInfo", 0), std::string::npos) << "no summary stamped: " << c;
+}
+
+TEST_F(WeeklyRound, AFailedWriteKeepsTheOldSlotFileAndItsSummaryAndSaysSo) {
+  StartScene();
+  InstallRecorders();
+  ASSERT_TRUE(Util::Save("kiva_1"));
+  const auto before = engine::ReadFileBytes(dataDir / "kiva_1.kiva");
+  ASSERT_TRUE(before);
+  engine::serial::SetWriteFaultForTesting([](std::size_t) { return false; });
+  Begin();
+  Step(8);
+  engine::serial::SetWriteFaultForTesting(nullptr);
+  EXPECT_EQ(*engine::ReadFileBytes(dataDir / "kiva_1.kiva"), *before);
+  EXPECT_EQ(PopText().rfind("这一回合没能存档，上一次的存档仍然保留，下一回合结束时会再试。\n原因：", 0), 0u) << PopText();
+  for (const std::string& c : calls) EXPECT_EQ(c.rfind("saveInfo", 0), std::string::npos) << c;
+  EXPECT_EQ(RoundProbePanel::marks.back().progress, 100);
 }
 
 }  // namespace

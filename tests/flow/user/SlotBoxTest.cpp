@@ -114,9 +114,10 @@ TEST_F(SlotBoxTest, LoadingASlotMakesItsGameTheRunningOneBeforeTheMapStarts) {
   EXPECT_EQ(RootsNamed("Gap"), 0) << "the loading screen went with the start scene";
 }
 
+// Only a slot file that cannot be read is damaged, with or without its summary.
 struct Damage {
   const char* name;
-  bool file, readable, summary;
+  bool summary;
   const char* reason;
 };
 
@@ -125,8 +126,7 @@ class DamagedSlot : public SlotBoxTest, public ::testing::WithParamInterface<Dam
 TEST_P(DamagedSlot, ShowsAsDamagedRefusesToLoadWithAPopUpAndCanBeDeleted) {
   const Damage& d = GetParam();
   UserManager::Active();
-  if (d.file && d.readable) SaveGame(4, "残部", "drama001", GameTime(1, 3, 1, 7), false);
-  if (d.file && !d.readable) WriteDataFile("kiva_4", "not a saved game");
+  WriteDataFile("kiva_4", "not a saved game");
   if (d.summary) UserManager::WriteNewSasveInfo(4, GameTime(1, 3, 1, 7), "残部", "kiva_4", "Player", "drama001");
   WriteDataFile("kiva_4_aiRecord", "side");
   Launch();
@@ -154,9 +154,8 @@ TEST_P(DamagedSlot, ShowsAsDamagedRefusesToLoadWithAPopUpAndCanBeDeleted) {
 
 INSTANTIATE_TEST_SUITE_P(
     Slots, DamagedSlot,
-    ::testing::Values(Damage{"fileWithoutSummary", true, true, false, "存档记录丢失，无法载入"},
-                      Damage{"summaryWithoutFile", false, false, true, "存档文件丢失，无法载入"},
-                      Damage{"unreadableFile", true, false, true, "存档文件无法读取"}),
+    ::testing::Values(Damage{"unreadableFile", true, "存档文件无法读取"},
+                      Damage{"unreadableFileWithoutSummary", false, "存档文件无法读取"}),
     [](const ::testing::TestParamInfo<Damage>& i) { return std::string(i.param.name); });
 
 TEST_F(SlotBoxTest, DeletingTakesTwoConfirmationsAndAnyRefusalTouchesNothing) {

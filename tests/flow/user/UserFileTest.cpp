@@ -2,6 +2,8 @@
 // be read.
 #include "tests/flow/start/FlowFixture.h"
 
+#include <initializer_list>
+
 #include "map/MapHooks.h"
 
 using namespace flowtest;
@@ -18,6 +20,10 @@ class UserFileTest : public FlowTest {
     ASSERT_TRUE(engine::serial::Write(disk, a));
     ASSERT_TRUE(engine::serial::Write(UserManager::User, b));
     EXPECT_EQ(a, b);
+  }
+  // Slot files for the slots a test gives summaries: a summary without its file is dropped.
+  void SlotFiles(std::initializer_list<int> slots) const {
+    for (int k : slots) WriteDataFile("kiva_" + std::to_string(k), "a game");
   }
   static std::vector<std::string> Summaries() {
     std::vector<std::string> out;
@@ -58,6 +64,7 @@ TEST_F(UserFileTest, UnlockingAppendsEvenWhenFinishedAndIsWrittenAtOnce) {
 }
 
 TEST_F(UserFileTest, ANewGamesSummaryReplacesEveryOlderSummaryOfItsSlot) {
+  SlotFiles({1, 2});
   UserManager::Active();
   // A file written before the rule could hold two summaries of slot 2; the first used to win.
   UserManager::WriteNewSasveInfo(2, GameTime(1, 3, 1, 7), "旧部落", "kiva_2", "Player", "drama001");
@@ -71,6 +78,7 @@ TEST_F(UserFileTest, ANewGamesSummaryReplacesEveryOlderSummaryOfItsSlot) {
 }
 
 TEST_F(UserFileTest, UpdatingStampsTheSlotsSummaryAndOnlyRewritesForAnUnknownName) {
+  SlotFiles({3, 4});
   UserManager::Active();
   UserManager::WriteNewSasveInfo(3, GameTime(1, 3, 1, 7), "河谷", "kiva_3", "Player", "drama001");
   UserManager::UpdateSaveInfo("kiva_3", GameTime(1, 3, 2, 7));
@@ -83,6 +91,7 @@ TEST_F(UserFileTest, UpdatingStampsTheSlotsSummaryAndOnlyRewritesForAnUnknownNam
 }
 
 TEST_F(UserFileTest, DeletingASlotsSummaryRemovesEveryCopyAndNothingElse) {
+  SlotFiles({1, 2});
   UserManager::Active();
   UserManager::WriteNewSasveInfo(1, GameTime(1, 3, 1, 7), "一", "kiva_1", "Player", "drama001");
   UserManager::WriteNewSasveInfo(2, GameTime(1, 3, 1, 7), "二", "kiva_2", "Player", "drama001");
@@ -127,6 +136,20 @@ TEST_F(UserFileTest, AFileWithAnotherRecordCountsAsUnreadable) {
   EXPECT_TRUE(UserManager::User->bgmSwitch);
 }
 
+TEST_F(UserFileTest, ASummaryNamingAnotherFileIsReadAsItsSlotsOwn) {
+  SlotFiles({1, 2, 3});
+  UserManager::Active();
+  UserManager::WriteNewSasveInfo(1, GameTime(1, 3, 1, 7), "一", "kiva_2", "Player", "drama001");
+  UserManager::WriteNewSasveInfo(3, GameTime(1, 3, 1, 7), "三", "kiva_user", "Player", "drama001");
+  UserManager::Active();
+  EXPECT_EQ(std::string(UserManager::User->GetSaveInfo(1)->SaveName), "kiva_1");
+  EXPECT_EQ(std::string(UserManager::User->GetSaveInfo(3)->SaveName), "kiva_3");
+  UserManager::UpdateSaveInfo("kiva_2", GameTime(1, 3, 4, 7));
+  EXPECT_EQ(UserManager::User->GetSaveInfo(1)->Time.week, 1) << "slot 2's save does not stamp slot 1";
+  UserManager::UpdateSaveInfo("kiva_1", GameTime(1, 3, 2, 7));
+  EXPECT_EQ(UserFileOnDisk()->GetSaveInfo(1)->Time.week, 2);
+}
+
 TEST_F(UserFileTest, TheSoundSwitchesAreTheUserFiles) {
   flow::SetUpFlow();
   UserManager::Active();
@@ -139,6 +162,7 @@ TEST_F(UserFileTest, TheSoundSwitchesAreTheUserFiles) {
 
 TEST_F(UserFileTest, TheRoundsSaveStampsTheSlotSummaryThroughTheMapsHook) {
   flow::SetUpFlow();
+  SlotFiles({1});
   UserManager::Active();
   UserManager::WriteNewSasveInfo(1, GameTime(1, 3, 1, 7), "河谷", "kiva_1", "Player", "drama001");
   ASSERT_TRUE(MapHooks::updateSaveInfo);
