@@ -10,6 +10,8 @@
 
 #include "app/GameSetup.h"
 #include "app/HeadlessDriver.h"
+#include "engine/DataFolderLock.h"
+#include "engine/DevLog.h"
 #include "engine/Host.h"
 #include "engine/Paths.h"
 #include "engine/World.h"
@@ -45,6 +47,9 @@ Script lines (blank lines and # comments are ignored):
   screenshot FILE               PNG of the frame (window only)
   quit
 )";
+
+// The exit code of a game started on a data folder another running game holds.
+constexpr int kExitAlreadyRunning = 3;
 
 struct Options {
   bool headless = false;
@@ -121,6 +126,29 @@ int main(int argc, char** argv) {
   auto options = parse(argc, argv);
   if (!options) return 2;
   engine::Host::Init(options->host);
+
+  // One game per data folder: the lock lives as long as this process.
+  static engine::DataFolderLock folderLock;
+  std::string lockWhy;
+  switch (folderLock.Acquire(engine::Paths::PersistentDataPath(), &lockWhy)) {
+    case engine::DataFolderLock::Result::Locked:
+      break;
+    case engine::DataFolderLock::Result::AlreadyRunning:
+      std::cerr << "kiva: " << engine::DataFolderLock::kAlreadyRunningText << " ("
+                << engine::Paths::PersistentDataPath().string() << ")\n";
+      return kExitAlreadyRunning;
+    case engine::DataFolderLock::Result::Unavailable:
+      std::cerr << "kiva: " << lockWhy << "; playing without the lock\n";
+      break;
+  }
+
+  // The developer log: standard error and the data folder's own small file.
+  engine::DevLog::EnableStandardError(true);
+  std::string logWhy;
+  if (!engine::DevLog::OpenFile(engine::Paths::PersistentDataPath() / engine::DevLog::kFileName,
+                                engine::DevLog::kDefaultFileLimit, &logWhy))
+    std::cerr << "kiva: " << logWhy << "\n";
+
   kiva::SetUpGame();
 
   if (options->headless) {

@@ -159,9 +159,10 @@ void GameManager::CurrentCameraFocusTotemMid(int mid) {
 
 std::shared_ptr<DramaData> GameManager::GetDrama(const std::string& dramaId, std::string* error) {
   std::string path = "Dramas/" + dramaId;
-  auto bytes = engine::Resources::LoadBytes(path);
+  std::string why;
+  auto bytes = engine::Resources::LoadBytes(path, &why);
   if (!bytes) {
-    if (error) *error = "scenario " + path + " not found";
+    if (error) *error = "scenario " + why;
     return nullptr;
   }
   std::shared_ptr<DramaData> drama;

@@ -33,6 +33,12 @@ class SaveSlots {
   // The slot as the box shows it: used by its file or its summary; damaged when one of the
   // two is missing or the file cannot be decoded.
   static SlotState Inspect(int slot, const std::string& saveName);
+  // Whether the slot file decodes, read once per version of the file: the answer is kept
+  // until the file changes (size, time or identity), so the slot box's refreshes do not read
+  // every slot file again. False for a missing file.
+  static bool IsReadable(const std::string& saveName);
+  // Drops the kept answers (tests; a changed file is noticed without it).
+  static void ForgetReads();
   // Decodes a saved game; none (with the reason) when it is missing or cannot be read.
   static std::shared_ptr<PlayerData> ReadGame(const std::string& saveName, std::string* error = nullptr);
   // Deletes, where they exist, the slot file and both side files, in that order.
