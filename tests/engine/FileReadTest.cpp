@@ -61,6 +61,8 @@ struct SizeCase {
   bool read;
 };
 
+void PrintTo(const SizeCase& c, std::ostream* os) { *os << c.name; }
+
 class FileReadSizes : public FileReadTest, public ::testing::WithParamInterface<SizeCase> {};
 
 TEST_P(FileReadSizes, AFileUpToTheLimitIsReadWholeAndALargerOneIsRefusedWithItsReason) {
