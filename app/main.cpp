@@ -32,6 +32,9 @@ const char* kUsage = R"(usage: kiva [options]
   --platform NAME       store kit set-up to use (taptap, kuaibao, m_4399, special)
   --help                this text
 
+One game runs per data folder: a second one on the same folder exits with 3. The developer
+log goes to standard error and to kiva.log in the data folder (kiva.log.1 the one before).
+
 Script lines (blank lines and # comments are ignored):
   frames N | seconds S          advance the game
   click TEXT                    press the one visible button or toggle with this text or name
