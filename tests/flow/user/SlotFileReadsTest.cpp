@@ -88,6 +88,12 @@ TEST_F(SlotFileReadsTest, TheStartScreenOverAnOversizedSlotAndUserFileSurvivesAM
     std::ofstream(user, std::ios::binary).flush();
     std::filesystem::resize_file(user, kHugeSlot);
   }
+  // Under the size limit but more than the memory allowed below can decode: unreadable too.
+  {
+    const auto big = DataFile(SaveSlots::SaveName(4));
+    std::ofstream(big, std::ios::binary).flush();
+    std::filesystem::resize_file(big, 200ull << 20);
+  }
   // The refusal itself needs no memory limit (and is all an address-sanitized build can check).
   std::string why;
   EXPECT_FALSE(SaveSlots::ReadGame("kiva_3", &why));
@@ -99,7 +105,7 @@ TEST_F(SlotFileReadsTest, TheStartScreenOverAnOversizedSlotAndUserFileSurvivesAM
   ASSERT_GE(pid, 0);
   if (pid == 0) {
     // The address space allowed: what the process has now and 512 MB more, far below the
-    // 1.5 GB either file would need.
+    // 1.5 GB the oversized files would need.
     long pages = 0;
     if (std::ifstream statm("/proc/self/statm"); !(statm >> pages)) ::_exit(20);
     const rlim_t limit = static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + (512ull << 20);
@@ -111,18 +117,24 @@ TEST_F(SlotFileReadsTest, TheStartScreenOverAnOversizedSlotAndUserFileSurvivesAM
       ::_exit(22);
     } catch (const std::bad_alloc&) {
     }
-    Launch();
-    GoToSlots();
-    if (!Active("secondPanel/savesList")) ::_exit(23);
-    if (SaveSlots::Inspect(3, "kiva_3").problem != SlotState::Problem::Unreadable) ::_exit(24);
-    if (!Logged("over the limit")) ::_exit(25);
+    // The game has nothing above it to catch an exception: one escaping here is an abort.
+    try {
+      Launch();
+      GoToSlots();
+      if (!Active("secondPanel/savesList")) ::_exit(23);
+      if (SaveSlots::Inspect(3, "kiva_3").problem != SlotState::Problem::Unreadable) ::_exit(24);
+      if (!Logged("over the limit")) ::_exit(25);
+      if (SaveSlots::Inspect(4, "kiva_4").problem != SlotState::Problem::Unreadable) ::_exit(26);
+    } catch (...) {
+      ::_exit(30);
+    }
     ::_exit(0);
   }
   int status = 0;
   ASSERT_EQ(::waitpid(pid, &status, 0), pid);
   ASSERT_TRUE(WIFEXITED(status)) << "the child died of signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
   EXPECT_EQ(WEXITSTATUS(status), 0) << "20-21: no limit set, 22: the limit does not bite, 23: no slot box, "
-                                       "24: slot not damaged, 25: reason not logged";
+                                       "24: slot not damaged, 25: reason not logged, 26: the large slot not damaged, 30: an exception escaped";
 }
 
 TEST_F(SlotFileReadsTest, TheSlotBoxReadsEachSlotFileOnceAndAgainOnlyWhenItChanged) {
