@@ -16,6 +16,9 @@
 #include "engine/Paths.h"
 #include "engine/World.h"
 #ifdef KIVA_HAVE_SDL
+#define SDL_MAIN_HANDLED
+#include <SDL.h>
+
 #include "engine/audio/AudioBackend.h"
 #include "engine/backend/sdl/SdlAudio.h"
 #include "engine/backend/sdl/SdlBackend.h"
@@ -136,10 +139,16 @@ int main(int argc, char** argv) {
   switch (folderLock.Acquire(engine::Paths::PersistentDataPath(), &lockWhy)) {
     case engine::DataFolderLock::Result::Locked:
       break;
-    case engine::DataFolderLock::Result::AlreadyRunning:
-      std::cerr << "kiva: " << engine::DataFolderLock::kAlreadyRunningText << " ("
-                << engine::Paths::PersistentDataPath().string() << ")\n";
+    case engine::DataFolderLock::Result::AlreadyRunning: {
+      const std::string text = std::string(engine::DataFolderLock::kAlreadyRunningText) + " (" +
+                               engine::Paths::PersistentDataPath().string() + ")";
+      std::cerr << "kiva: " << text << "\n";
+#ifdef KIVA_HAVE_SDL
+      // Started from a desktop, nobody reads standard error: the player sees it in a box.
+      if (!options->headless) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "kiva", text.c_str(), nullptr);
+#endif
       return kExitAlreadyRunning;
+    }
     case engine::DataFolderLock::Result::Unavailable:
       std::cerr << "kiva: " << lockWhy << "; playing without the lock\n";
       break;
