@@ -81,7 +81,7 @@ TEST_F(SlotFileReadsTest, AnOversizedSlotIsRefusedWithItsReasonNeverReadAndShown
   EXPECT_EQ(SaveSlots::Inspect(1, "kiva_1").problem, SlotState::Problem::None) << "the other slot is untouched";
 }
 
-TEST_F(SlotFileReadsTest, TheStartScreenOverAnOversizedSlotAndUserFileSurvivesAMemoryLimit) {
+TEST_F(SlotFileReadsTest, TheStartScreenOverOversizedSlotUserAndScenarioFilesSurvivesAMemoryLimit) {
   HugeSlot(3);
   {
     const auto user = DataFile(UserManager::kUserFileName);
@@ -93,6 +93,11 @@ TEST_F(SlotFileReadsTest, TheStartScreenOverAnOversizedSlotAndUserFileSurvivesAM
     const auto big = DataFile(SaveSlots::SaveName(4));
     std::ofstream(big, std::ios::binary).flush();
     std::filesystem::resize_file(big, 200ull << 20);
+  }
+  // A scenario of the same size in the resources.
+  {
+    std::ofstream(res / "Dramas" / "hugeDrama.bytes", std::ios::binary).flush();
+    std::filesystem::resize_file(res / "Dramas" / "hugeDrama.bytes", 200ull << 20);
   }
   // The refusal itself needs no memory limit (and is all an address-sanitized build can check).
   std::string why;
@@ -125,6 +130,8 @@ TEST_F(SlotFileReadsTest, TheStartScreenOverAnOversizedSlotAndUserFileSurvivesAM
       if (SaveSlots::Inspect(3, "kiva_3").problem != SlotState::Problem::Unreadable) ::_exit(24);
       if (!Logged("over the limit")) ::_exit(25);
       if (SaveSlots::Inspect(4, "kiva_4").problem != SlotState::Problem::Unreadable) ::_exit(26);
+      std::string dramaWhy;
+      if (GameManager::GetDrama("hugeDrama", &dramaWhy) || dramaWhy.find("unreadable") == std::string::npos) ::_exit(27);
     } catch (...) {
       ::_exit(30);
     }
@@ -134,7 +141,7 @@ TEST_F(SlotFileReadsTest, TheStartScreenOverAnOversizedSlotAndUserFileSurvivesAM
   ASSERT_EQ(::waitpid(pid, &status, 0), pid);
   ASSERT_TRUE(WIFEXITED(status)) << "the child died of signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
   EXPECT_EQ(WEXITSTATUS(status), 0) << "20-21: no limit set, 22: the limit does not bite, 23: no slot box, "
-                                       "24: slot not damaged, 25: reason not logged, 26: the large slot not damaged, 30: an exception escaped";
+                                       "24: slot not damaged, 25: reason not logged, 26: the large slot not damaged, 27: the large scenario not refused, 30: an exception escaped";
 }
 
 TEST_F(SlotFileReadsTest, TheSlotBoxReadsEachSlotFileOnceAndAgainOnlyWhenItChanged) {
