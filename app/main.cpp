@@ -11,10 +11,15 @@
 #include "app/GameSetup.h"
 #include "app/HeadlessDriver.h"
 #include "core/services/Util.h"
+#include "engine/DataFolderLock.h"
+#include "engine/DevLog.h"
 #include "engine/Host.h"
 #include "engine/Paths.h"
 #include "engine/World.h"
 #ifdef KIVA_HAVE_SDL
+#define SDL_MAIN_HANDLED
+#include <SDL.h>
+
 #include "engine/audio/AudioBackend.h"
 #include "engine/backend/sdl/SdlAudio.h"
 #include "engine/backend/sdl/SdlBackend.h"
@@ -31,6 +36,9 @@ const char* kUsage = R"(usage: kiva [options]
   --platform NAME       store kit set-up to use (taptap, kuaibao, m_4399, special)
   --help                this text
 
+One game runs per data folder: a second one on the same folder exits with 3. The developer
+log goes to standard error and to kiva.log in the data folder (kiva.log.1 the one before).
+
 Script lines (blank lines and # comments are ignored):
   frames N | seconds S          advance the game
   click TEXT                    press the one visible button or toggle with this text or name
@@ -46,6 +54,9 @@ Script lines (blank lines and # comments are ignored):
   screenshot FILE               PNG of the frame (window only)
   quit
 )";
+
+// The exit code of a game started on a data folder another running game holds.
+constexpr int kExitAlreadyRunning = 3;
 
 struct Options {
   bool headless = false;
@@ -122,6 +133,35 @@ int main(int argc, char** argv) {
   auto options = parse(argc, argv);
   if (!options) return 2;
   engine::Host::Init(options->host);
+
+  // One game per data folder: the lock lives as long as this process.
+  static engine::DataFolderLock folderLock;
+  std::string lockWhy;
+  switch (folderLock.Acquire(engine::Paths::PersistentDataPath(), &lockWhy)) {
+    case engine::DataFolderLock::Result::Locked:
+      break;
+    case engine::DataFolderLock::Result::AlreadyRunning: {
+      const std::string text = std::string(engine::DataFolderLock::kAlreadyRunningText) + " (" +
+                               engine::Paths::PersistentDataPath().string() + ")";
+      std::cerr << "kiva: " << text << "\n";
+#ifdef KIVA_HAVE_SDL
+      // Started from a desktop, nobody reads standard error: the player sees it in a box.
+      if (!options->headless) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "kiva", text.c_str(), nullptr);
+#endif
+      return kExitAlreadyRunning;
+    }
+    case engine::DataFolderLock::Result::Unavailable:
+      std::cerr << "kiva: " << lockWhy << "; playing without the lock\n";
+      break;
+  }
+
+  // The developer log: standard error and the data folder's own small file.
+  engine::DevLog::EnableStandardError(true);
+  std::string logWhy;
+  if (!engine::DevLog::OpenFile(engine::Paths::PersistentDataPath() / engine::DevLog::kFileName,
+                                engine::DevLog::kDefaultFileLimit, &logWhy))
+    std::cerr << "kiva: " << logWhy << "\n";
+
   kiva::SetUpGame();
   // Temporary files of saves cut short by an earlier run; only the game that holds the data
   // folder may clear them (keep this after anything that checks the folder is ours).

@@ -1,7 +1,5 @@
 #include "engine/Resources.h"
 
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 namespace engine {
@@ -66,33 +64,31 @@ bool Resources::Exists(std::string_view path, const std::vector<std::string>& ex
   return Find(path, extensions).has_value();
 }
 
-std::optional<std::string> Resources::LoadText(std::string_view path) {
+std::optional<std::string> Resources::LoadText(std::string_view path, std::string* why) {
   auto file = Find(path, {".txt", ".csv", ".json", ".tsv"});
-  if (!file) return std::nullopt;
-  return ReadFileText(*file);
+  if (!file) {
+    if (why) *why = std::string(path) + " not found";
+    return std::nullopt;
+  }
+  return ReadFileText(*file, kMaxTextFileBytes, why);
 }
 
-std::optional<std::vector<std::uint8_t>> Resources::LoadBytes(std::string_view path) {
+std::optional<std::vector<std::uint8_t>> Resources::LoadBytes(std::string_view path, std::string* why) {
   auto file = Find(path, {".bytes", ".kiva", ".txt"});
-  if (!file) return std::nullopt;
-  return ReadFileBytes(*file);
+  if (!file) {
+    if (why) *why = std::string(path) + " not found";
+    return std::nullopt;
+  }
+  return ReadFileBytes(*file, kMaxSaveFileBytes, why);
 }
 
-std::optional<std::string> ReadFileText(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return text;
+std::optional<std::string> ReadFileText(const std::filesystem::path& file, std::uintmax_t limit, std::string* why) {
+  return ReadTextChecked(file, limit, why);
 }
 
-std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                  std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return bytes;
+std::optional<std::vector<std::uint8_t>> ReadFileBytes(const std::filesystem::path& file, std::uintmax_t limit,
+                                                       std::string* why) {
+  return ReadFileChecked(file, limit, why);
 }
 
 }  // namespace engine

@@ -64,9 +64,10 @@ bool ConfigReader::ParseText(std::string_view table, std::string_view text, RowF
 
 bool ConfigReader::Load(std::string_view table, RowFactory make,
                         std::vector<std::shared_ptr<ReadConfigBase>>& rows) {
-  std::optional<std::string> text = engine::Resources::LoadText("Configs/" + std::string(table));
+  std::string why;
+  std::optional<std::string> text = engine::Resources::LoadText("Configs/" + std::string(table), &why);
   if (!text) {
-    engine::DevLog::Error("rule table Configs/" + std::string(table) + " not found");
+    engine::DevLog::Error("rule table not loaded: " + why);
     return false;
   }
   std::string error;

@@ -53,8 +53,10 @@ bool Util::ReadBytes(const std::filesystem::path& path, std::vector<std::uint8_t
     engine::DevLog::Error("存档不在！" + path.string());
     return Failed(error, "missing file " + path.string());
   }
-  auto data = engine::ReadFileBytes(path);
-  if (!data) return Failed(error, "cannot read " + path.string());
+  // Size-checked: a file over the limit is refused with its size, never read.
+  std::string why;
+  auto data = engine::ReadFileBytes(path, engine::kMaxSaveFileBytes, &why);
+  if (!data) return Failed(error, why);
   bytes = std::move(*data);
   return true;
 }

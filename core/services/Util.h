@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -100,7 +102,19 @@ class Util {
     std::vector<std::uint8_t> bytes;
     if (!ReadBytes(path, bytes, error)) return false;
     engine::serial::Error err;
-    if (!engine::serial::Read(std::span<const std::uint8_t>(bytes), path.string(), result, &err)) {
+    bool read = false;
+    // A file within the size limit may still describe more than memory holds: that file is
+    // unreadable, not the end of the game.
+    try {
+      read = engine::serial::Read(std::span<const std::uint8_t>(bytes), path.string(), result, &err);
+    } catch (const std::bad_alloc&) {
+      err.file = path.string();
+      err.message = "not enough memory to decode it (" + std::to_string(bytes.size()) + " bytes)";
+    } catch (const std::length_error&) {
+      err.file = path.string();
+      err.message = "it describes more than memory can hold (" + std::to_string(bytes.size()) + " bytes)";
+    }
+    if (!read) {
       engine::DevLog::Error(err.What());
       return Failed(error, err.What());
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <new>
 #include <span>
 #include <stdexcept>
 #include <utility>
@@ -159,14 +160,26 @@ void GameManager::CurrentCameraFocusTotemMid(int mid) {
 
 std::shared_ptr<DramaData> GameManager::GetDrama(const std::string& dramaId, std::string* error) {
   std::string path = "Dramas/" + dramaId;
-  auto bytes = engine::Resources::LoadBytes(path);
+  std::string readWhy;
+  auto bytes = engine::Resources::LoadBytes(path, &readWhy);
   if (!bytes) {
-    if (error) *error = "scenario " + path + " not found";
+    if (error) *error = "scenario " + readWhy;
     return nullptr;
   }
   std::shared_ptr<DramaData> drama;
   engine::serial::Error err;
-  if (!engine::serial::Read(std::span<const std::uint8_t>(*bytes), path, drama, &err) || !drama) {
+  bool read = false;
+  // A scenario that describes more than memory holds is unreadable like any damaged one.
+  try {
+    read = engine::serial::Read(std::span<const std::uint8_t>(*bytes), path, drama, &err);
+  } catch (const std::bad_alloc&) {
+    err.file = path;
+    err.message = "not enough memory to decode it";
+  } catch (const std::length_error&) {
+    err.file = path;
+    err.message = "it describes more than memory can hold";
+  }
+  if (!read || !drama) {
     std::string why = "scenario " + path + " unreadable: " + err.What();
     engine::DevLog::Error(why);
     if (error) *error = why;

@@ -143,7 +143,7 @@ std::optional<AudioClip> LoadClip(std::string_view path) {
   if (auto it = cache.find(path); it != cache.end()) return it->second;
   std::optional<AudioClip> clip;
   if (auto file = Resources::Find(path, {".wav", ".ogg"})) {
-    auto bytes = ReadFileBytes(*file);
+    auto bytes = ReadFileBytes(*file, kMaxMediaFileBytes);
     std::optional<ClipInfo> info = bytes ? ReadClipInfo(*bytes) : std::nullopt;
     if (info) {
       clip = AudioClip{std::string(path), info->length, file->string(), info->channels, info->sampleRate};

@@ -1,6 +1,9 @@
 #include "flow/user/SaveSlots.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <map>
 #include <system_error>
 
 #include "core/services/Util.h"
@@ -18,7 +21,43 @@ void RemoveIfThere(const std::string& name) {
     engine::DevLog::Error("could not delete " + path.string() + (ec ? ": " + ec.message() : std::string()));
 }
 
+// What identifies one version of a slot file: an atomic save puts a new file in place, and
+// any other write moves the size or the modification time.
+struct FileVersion {
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  long long mtimeNs = 0;
+  bool operator==(const FileVersion&) const = default;
+};
+
+struct KnownRead {
+  FileVersion version;
+  bool readable = false;
+};
+
+std::map<std::string, KnownRead>& knownReads() {
+  static std::map<std::string, KnownRead> reads;
+  return reads;
+}
+
 }  // namespace
+
+bool SaveSlots::IsReadable(const std::string& saveName) {
+  if (!Exists(saveName)) return false;
+  const std::string path = Util::SaveFilePath(saveName).string();
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return false;
+  const FileVersion version{st.st_dev, st.st_ino, st.st_size,
+                            static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec};
+  auto& reads = knownReads();
+  if (auto it = reads.find(path); it != reads.end() && it->second.version == version) return it->second.readable;
+  const bool readable = ReadGame(saveName) != nullptr;
+  reads[path] = KnownRead{version, readable};
+  return readable;
+}
+
+void SaveSlots::ForgetReads() { knownReads().clear(); }
 
 std::string SaveSlots::SaveName(int slot) { return "kiva_" + std::to_string(slot); }
 
@@ -42,7 +81,7 @@ SlotState SaveSlots::Inspect(int slot, const std::string& saveName) {
   s.info->SaveName = saveName;
   s.used = Exists(saveName);
   if (!s.used) return s;
-  if (!ReadGame(saveName)) {
+  if (!IsReadable(saveName)) {
     s.problem = SlotState::Problem::Unreadable;
   } else if (!hasSummary) {
     s.problem = SlotState::Problem::NoSummary;

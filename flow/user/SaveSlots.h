@@ -37,6 +37,12 @@ class SaveSlots {
   static int SlotOf(const std::string& saveName);
   // The slot as the box shows it: used by its file; damaged when the file cannot be decoded.
   static SlotState Inspect(int slot, const std::string& saveName);
+  // Whether the slot file decodes, read once per version of the file: the answer is kept
+  // until the file changes (size, time or identity), so the slot box's refreshes do not read
+  // every slot file again. False for a missing file.
+  static bool IsReadable(const std::string& saveName);
+  // Drops the kept answers (tests; a changed file is noticed without it).
+  static void ForgetReads();
   // Decodes a saved game; none (with the reason) when it is missing or cannot be read. The game
   // keeps the name it was read from as its save name, whatever the file holds, so that its
   // saves go back to this file (a copied save must not write over another slot or the user

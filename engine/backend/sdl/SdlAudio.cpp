@@ -76,7 +76,10 @@ SdlAudio::Clip* SdlAudio::load(const AudioClip& source) {
   }
   auto clip = std::make_unique<Clip>();
   clip->path = path;
-  if (path.rfind("resource:", 0) != 0) {
+  std::string tooBig;
+  if (path.rfind("resource:", 0) != 0 && !CheckFileSize(path, kMaxMediaFileBytes, &tooBig)) {
+    DevLog::Error("sound refused: " + tooBig);
+  } else if (path.rfind("resource:", 0) != 0) {
     clip->chunk = Mix_LoadWAV(path.c_str());
     if (!clip->chunk) DevLog::Error("sound " + path + " unreadable: " + Mix_GetError());
   }

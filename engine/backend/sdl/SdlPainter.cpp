@@ -98,7 +98,10 @@ SDL_Texture* SdlPainter::Picture(const std::string& path) {
   auto it = pictures_.find(path);
   if (it != pictures_.end()) return it->second;
   SDL_Texture* tex = nullptr;
-  if (auto file = Resources::Find(path, {".png", ".jpg"})) {
+  std::string tooBig;
+  if (auto file = Resources::Find(path, {".png", ".jpg"}); file && !CheckFileSize(*file, kMaxMediaFileBytes, &tooBig)) {
+    DevLog::Error("picture refused: " + tooBig);
+  } else if (file) {
     tex = IMG_LoadTexture(renderer_, file->string().c_str());
     if (tex) {
       SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
