@@ -58,7 +58,10 @@ class Behaviour {
  private:
   friend class GameObject;
   friend class World;
+  friend struct RoutineBook;
   GameObject* go_ = nullptr;
+  // Routines of the world it owns (ended or not), so that hiding it scans none when it has none.
+  int routines_ = 0;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

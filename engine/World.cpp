@@ -9,6 +9,14 @@
 #include "engine/Time.h"
 
 namespace engine {
+
+// Keeps each behaviour's count of the routines it owns in step with the list.
+struct RoutineBook {
+  static void Started(Behaviour* b) { ++b->routines_; }
+  static void Ended(Behaviour* b) { --b->routines_; }
+  static bool Owns(const Behaviour* b) { return b->routines_ > 0; }
+};
+
 namespace {
 
 struct RoutineEntry {
@@ -78,6 +86,13 @@ void logRoutineError(const std::exception_ptr& err) {
   }
 }
 
+// Frees a routine's frame; the entry leaves the list at the next compaction.
+void endRoutine(RoutineEntry& r) {
+  r.handle.destroy();
+  r.handle = {};
+  RoutineBook::Ended(r.owner);
+}
+
 // A behaviour that is destroyed, or was added to an object already destroyed.
 bool isDead(const Behaviour* b) { return b->destroyed() || !b->gameObject() || b->gameObject()->destroyed(); }
 
@@ -112,10 +127,7 @@ void sweep() {
   std::erase_if(s.pendingStart, isDead);
   std::erase_if(s.pendingAwake, isDead);
   for (auto& r : s.routines)
-    if (r->handle && (r->cancelled || isDead(r->owner))) {
-      r->handle.destroy();
-      r->handle = {};
-    }
+    if (r->handle && (r->cancelled || isDead(r->owner))) endRoutine(*r);
   std::erase_if(s.routines, [](auto& r) { return !r->handle; });
   std::erase_if(s.timers, [](const Timer& t) { return t.owner && isDead(t.owner); });
   s.deadBehaviours = false;
@@ -238,6 +250,7 @@ RoutineId World::startRoutine(Behaviour* owner, Routine routine) {
   entry->handle = routine.release();
   RoutineEntry* e = entry.get();
   s.routines.push_back(std::move(entry));
+  RoutineBook::Started(owner);
   {
     Walking walking;
     e->running = true;
@@ -250,8 +263,7 @@ RoutineId World::startRoutine(Behaviour* owner, Routine routine) {
     e->cancelled = true;
   }
   if (e->cancelled || isDead(owner)) {
-    e->handle.destroy();
-    e->handle = {};
+    endRoutine(*e);
     // Routines started meanwhile sit behind it: look from the end.
     auto& list = s.routines;
     auto it = std::find_if(list.rbegin(), list.rend(), [&](auto& r) { return r.get() == e; });
@@ -267,6 +279,7 @@ void World::stopRoutine(RoutineId id) {
 }
 
 void World::stopRoutines(Behaviour* owner) {
+  if (!RoutineBook::Owns(owner)) return;
   for (auto& r : S().routines)
     if (r->owner == owner) r->cancelled = true;
 }
@@ -446,10 +459,7 @@ void runRoutines() {
     }
   }
   for (auto& r : s.routines)
-    if (r->handle && (r->cancelled || isDead(r->owner))) {
-      r->handle.destroy();
-      r->handle = {};
-    }
+    if (r->handle && (r->cancelled || isDead(r->owner))) endRoutine(*r);
   std::erase_if(s.routines, [](auto& r) { return !r->handle; });
 }
 
@@ -536,7 +546,7 @@ void World::Reset() {
   }
   // Routines go while their owners are still there, then the objects.
   for (auto& r : s.routines)
-    if (r->handle) r->handle.destroy();
+    if (r->handle) endRoutine(*r);
   s.routines.clear();
   s.dirtyParents.clear();
   s.roots.clear();

@@ -4,13 +4,14 @@
 
 #include "engine/Camera.h"
 #include "engine/EngineSetup.h"
+#include "engine/render/JoinOrderList.h"
 #include "engine/render/JsonSettings.h"
 
 namespace engine {
 namespace {
 
-std::vector<Renderer*>& registry() {
-  static std::vector<Renderer*> list;
+JoinOrderList<Renderer>& registry() {
+  static JoinOrderList<Renderer> list;
   return list;
 }
 
@@ -31,11 +32,11 @@ bool drawnBefore(const SortKey& a, const SortKey& b) {
 
 }  // namespace
 
-Renderer::Renderer() : order_(nextOrder++) { registry().push_back(this); }
+Renderer::Renderer() : order_(nextOrder++) { registry().Add(this, slot_); }
 
-Renderer::~Renderer() { std::erase(registry(), this); }
+Renderer::~Renderer() { registry().Remove(slot_); }
 
-const std::vector<Renderer*>& Renderer::All() { return registry(); }
+const std::vector<Renderer*>& Renderer::All() { return registry().Items(); }
 
 float Renderer::SortDepth() const { return gameObject() ? gameObject()->position().z : 0; }
 
@@ -46,7 +47,7 @@ void Renderer::Configure(const nlohmann::json& s) {
 
 std::vector<const Renderer*> Renderer::DrawOrder(const Camera& camera) {
   std::vector<SortKey> keys;
-  for (const Renderer* r : registry())
+  for (const Renderer* r : registry().Items())
     if (r->isActiveAndEnabled() && camera.Draws(r->gameObject()->layer))
       keys.push_back({r->SortDepth(), r->sortingOrder, r->creationOrder(), r});
   std::sort(keys.begin(), keys.end(), drawnBefore);
