@@ -1,6 +1,7 @@
 #include "engine/World.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <map>
 #include <unordered_map>
@@ -34,6 +35,15 @@ struct Timer {
   bool cancelled = false;
 };
 
+// Which of the per-frame operations a behaviour's class has its own code for: a pass of the
+// frame calls only those, and skips the others without touching them.
+enum Calls : std::uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kAllCalls = 7 };
+
+struct BehaviourEntry {
+  Behaviour* b;
+  std::uint8_t calls;
+};
+
 struct DelayedDestroy {
   double at = 0;
   ObjectId id = 0;
@@ -42,7 +52,7 @@ struct DelayedDestroy {
 struct State {
   std::unordered_map<ObjectId, std::unique_ptr<GameObject>> objects;
   std::vector<GameObject*> roots;
-  std::vector<Behaviour*> behaviours;
+  std::vector<BehaviourEntry> behaviours;
   std::vector<Behaviour*> pendingStart;
   std::vector<Behaviour*> pendingAwake;
   int awakeSuspended = 0;
@@ -50,6 +60,14 @@ struct State {
   std::vector<Timer> timers;
   std::vector<DelayedDestroy> delayedDestroys;
   std::vector<ObjectId> destroyQueue;
+  // The batch of the queue being destroyed, and the objects being freed: kept from frame to
+  // frame, so that destroying many objects frees no large buffer in the frame.
+  std::vector<ObjectId> destroyBatch;
+  std::vector<std::unique_ptr<GameObject>> freeing;
+  bool freeingNow = false;
+  // The subtree being destroyed (the outermost destroy's; nested ones use their own).
+  std::vector<GameObject*> subtree;
+  int destroying = 0;
   // Destroyed objects wait here, children first, until the sweep frees them; the lists that
   // point at them drop them in the same sweep, so destroying costs no scan per object.
   std::vector<std::unique_ptr<GameObject>> graveyard;
@@ -123,7 +141,7 @@ void sweep() {
   for (GameObject* p : s.dirtyParents) p->children();
   s.dirtyParents.clear();
   liveRoots();
-  std::erase_if(s.behaviours, isDead);
+  std::erase_if(s.behaviours, [](const BehaviourEntry& e) { return isDead(e.b); });
   std::erase_if(s.pendingStart, isDead);
   std::erase_if(s.pendingAwake, isDead);
   for (auto& r : s.routines)
@@ -131,9 +149,17 @@ void sweep() {
   std::erase_if(s.routines, [](auto& r) { return !r->handle; });
   std::erase_if(s.timers, [](const Timer& t) { return t.owner && isDead(t.owner); });
   s.deadBehaviours = false;
-  std::vector<std::unique_ptr<GameObject>> dead;
-  dead.swap(s.graveyard);
-  dead.clear();
+  if (s.freeingNow) {
+    // A destructor made the sweep run again: free this lot on its own.
+    std::vector<std::unique_ptr<GameObject>> dead;
+    dead.swap(s.graveyard);
+    dead.clear();
+    return;
+  }
+  s.freeingNow = true;
+  s.freeing.swap(s.graveyard);
+  s.freeing.clear();
+  s.freeingNow = false;
 }
 
 void sweepIfIdle() {
@@ -144,12 +170,33 @@ void sweepIfIdle() {
   if (2 * s.graveyard.size() >= work) sweep();
 }
 
+// The per-frame operations the class of `b` overrides. GCC can tell where a virtual call of an
+// object goes; other compilers call every one.
+std::uint8_t ownCalls(Behaviour* b) {
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+  using Fn = void (*)(Behaviour*);
+  static Behaviour plain;
+  std::uint8_t calls = 0;
+  if (Fn(b->*(&Behaviour::FixedUpdate)) != Fn(plain.*(&Behaviour::FixedUpdate))) calls |= kFixedUpdate;
+  if (Fn(b->*(&Behaviour::Update)) != Fn(plain.*(&Behaviour::Update))) calls |= kUpdate;
+  if (Fn(b->*(&Behaviour::LateUpdate)) != Fn(plain.*(&Behaviour::LateUpdate))) calls |= kLateUpdate;
+  return calls;
+#pragma GCC diagnostic pop
+#else
+  (void)b;
+  return kAllCalls;
+#endif
+}
+
 template <class F>
-void forEachBehaviour(F&& f) {
+void forEachBehaviour(std::uint8_t call, F&& f) {
   State& s = S();
   const size_t n = s.behaviours.size();
   for (size_t i = 0; i < n; ++i) {
-    Behaviour* b = s.behaviours[i];
+    if (!(s.behaviours[i].calls & call)) continue;
+    Behaviour* b = s.behaviours[i].b;
     if (b->enabled() && b->isActiveAndEnabled()) f(b);
   }
 }
@@ -173,7 +220,7 @@ void World::registerObject(std::unique_ptr<GameObject> obj) {
 
 void World::registerBehaviour(Behaviour* b) {
   State& s = S();
-  s.behaviours.push_back(b);
+  s.behaviours.push_back({b, ownCalls(b)});
   s.pendingStart.push_back(b);
   if (s.awakeSuspended > 0) {
     s.pendingAwake.push_back(b);
@@ -313,7 +360,15 @@ void World::DestroyImmediate(GameObject* obj) {
 
 void World::destroyNow(GameObject* obj) {
   State& s = S();
-  std::vector<GameObject*> subtree;
+  // OnDestroy may destroy others: only the outermost destroy uses the kept buffer.
+  std::vector<GameObject*> own;
+  std::vector<GameObject*>& subtree = s.destroying == 0 ? s.subtree : own;
+  struct Depth {
+    int& d;
+    explicit Depth(int& x) : d(x) { ++d; }
+    ~Depth() { --d; }
+  } depth(s.destroying);
+  subtree.clear();
   collectSubtree(obj, subtree);
   for (GameObject* o : subtree) o->destroyed_ = true;
   // The object leaves its parent's list (or the roots) when that is next read.
@@ -493,10 +548,10 @@ void runTimers() {
 void runDestroys() {
   State& s = S();
   while (!s.destroyQueue.empty()) {
-    std::vector<ObjectId> batch;
-    batch.swap(s.destroyQueue);
-    for (ObjectId id : batch)
+    s.destroyBatch.swap(s.destroyQueue);
+    for (ObjectId id : s.destroyBatch)
       if (GameObject* o = World::FindById(id)) World::DestroyImmediate(o);
+    s.destroyBatch.clear();
   }
   sweep();
 }
@@ -520,13 +575,13 @@ void World::Frame(float dt) {
   s.fixedAccumulator += Time::deltaTime;
   while (s.fixedAccumulator >= Time::fixedDeltaTime - 1e-6) {
     s.fixedAccumulator -= Time::fixedDeltaTime;
-    forEachBehaviour([](Behaviour* b) { if (b->started()) b->FixedUpdate(); });
+    forEachBehaviour(kFixedUpdate, [](Behaviour* b) { if (b->started()) b->FixedUpdate(); });
   }
   runStarts();
-  forEachBehaviour([](Behaviour* b) { if (b->started()) b->Update(); });
+  forEachBehaviour(kUpdate, [](Behaviour* b) { if (b->started()) b->Update(); });
   runRoutines();
   runTimers();
-  forEachBehaviour([](Behaviour* b) { if (b->started()) b->LateUpdate(); });
+  forEachBehaviour(kLateUpdate, [](Behaviour* b) { if (b->started()) b->LateUpdate(); });
   runDestroys();
   s.inFrame = false;
   if (s.renderHook) s.renderHook();
@@ -552,6 +607,8 @@ void World::Reset() {
   s.roots.clear();
   s.deadRoots = s.deadBehaviours = false;
   s.graveyard.clear();
+  s.freeing.clear();
+  s.subtree.clear();
   s.timers.clear();
   s.delayedDestroys.clear();
   s.destroyQueue.clear();
