@@ -11,11 +11,13 @@
 
 namespace engine {
 
-// Keeps each behaviour's count of the routines it owns in step with the list.
-struct RoutineBook {
+// What the world notes in each behaviour: the count of routines it owns (kept in step with the
+// list of routines) and its place in the list of behaviours.
+struct BehaviourBook {
   static void Started(Behaviour* b) { ++b->routines_; }
   static void Ended(Behaviour* b) { --b->routines_; }
   static bool Owns(const Behaviour* b) { return b->routines_ > 0; }
+  static void Place(Behaviour* b, std::size_t slot) { b->worldSlot_ = slot; }
 };
 
 namespace {
@@ -36,13 +38,9 @@ struct Timer {
 };
 
 // Which of the per-frame operations a behaviour's class has its own code for: a pass of the
-// frame calls only those, and skips the others without touching them.
-enum Calls : std::uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kAllCalls = 7 };
-
-struct BehaviourEntry {
-  Behaviour* b;
-  std::uint8_t calls;
-};
+// frame calls only those, and skips the others without touching them. A destroyed behaviour's
+// calls are cleared and it is marked dead, so the passes and the sweep skip it the same way.
+enum Calls : std::uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kAllCalls = 7, kDead = 8 };
 
 struct DelayedDestroy {
   double at = 0;
@@ -52,7 +50,10 @@ struct DelayedDestroy {
 struct State {
   std::unordered_map<ObjectId, std::unique_ptr<GameObject>> objects;
   std::vector<GameObject*> roots;
-  std::vector<BehaviourEntry> behaviours;
+  // Every behaviour in the order it was added, and beside it (same index, kept in the
+  // behaviour) its calls: the frame's passes read only these bytes.
+  std::vector<Behaviour*> behaviours;
+  std::vector<std::uint8_t> calls;
   std::vector<Behaviour*> pendingStart;
   std::vector<Behaviour*> pendingAwake;
   int awakeSuspended = 0;
@@ -108,7 +109,7 @@ void logRoutineError(const std::exception_ptr& err) {
 void endRoutine(RoutineEntry& r) {
   r.handle.destroy();
   r.handle = {};
-  RoutineBook::Ended(r.owner);
+  BehaviourBook::Ended(r.owner);
 }
 
 // A behaviour that is destroyed, or was added to an object already destroyed.
@@ -141,7 +142,21 @@ void sweep() {
   for (GameObject* p : s.dirtyParents) p->children();
   s.dirtyParents.clear();
   liveRoots();
-  std::erase_if(s.behaviours, [](const BehaviourEntry& e) { return isDead(e.b); });
+  {
+    // Only the behaviours that stay are touched (to note their new place).
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < s.behaviours.size(); ++i) {
+      if (s.calls[i] & kDead) continue;
+      if (kept != i) {
+        s.behaviours[kept] = s.behaviours[i];
+        s.calls[kept] = s.calls[i];
+        BehaviourBook::Place(s.behaviours[kept], kept);
+      }
+      ++kept;
+    }
+    s.behaviours.resize(kept);
+    s.calls.resize(kept);
+  }
   std::erase_if(s.pendingStart, isDead);
   std::erase_if(s.pendingAwake, isDead);
   for (auto& r : s.routines)
@@ -195,8 +210,8 @@ void forEachBehaviour(std::uint8_t call, F&& f) {
   State& s = S();
   const size_t n = s.behaviours.size();
   for (size_t i = 0; i < n; ++i) {
-    if (!(s.behaviours[i].calls & call)) continue;
-    Behaviour* b = s.behaviours[i].b;
+    if (!(s.calls[i] & call)) continue;
+    Behaviour* b = s.behaviours[i];
     if (b->enabled() && b->isActiveAndEnabled()) f(b);
   }
 }
@@ -220,7 +235,10 @@ void World::registerObject(std::unique_ptr<GameObject> obj) {
 
 void World::registerBehaviour(Behaviour* b) {
   State& s = S();
-  s.behaviours.push_back({b, ownCalls(b)});
+  b->worldSlot_ = s.behaviours.size();
+  s.behaviours.push_back(b);
+  // One added to an object already destroyed goes at the next sweep.
+  s.calls.push_back(isDead(b) ? std::uint8_t{kDead} : ownCalls(b));
   s.pendingStart.push_back(b);
   if (s.awakeSuspended > 0) {
     s.pendingAwake.push_back(b);
@@ -297,7 +315,7 @@ RoutineId World::startRoutine(Behaviour* owner, Routine routine) {
   entry->handle = routine.release();
   RoutineEntry* e = entry.get();
   s.routines.push_back(std::move(entry));
-  RoutineBook::Started(owner);
+  BehaviourBook::Started(owner);
   {
     Walking walking;
     e->running = true;
@@ -326,7 +344,7 @@ void World::stopRoutine(RoutineId id) {
 }
 
 void World::stopRoutines(Behaviour* owner) {
-  if (!RoutineBook::Owns(owner)) return;
+  if (!BehaviourBook::Owns(owner)) return;
   for (auto& r : S().routines)
     if (r->owner == owner) r->cancelled = true;
 }
@@ -391,6 +409,7 @@ void World::destroyNow(GameObject* obj) {
       }
       if (b->awoken_) b->OnDestroy();
       b->destroyed_ = true;
+      if (b->worldSlot_ < s.calls.size() && s.behaviours[b->worldSlot_] == b) s.calls[b->worldSlot_] = kDead;
     }
   }
   // Gone from the id index now; freed, children first, at the sweep.
@@ -613,6 +632,7 @@ void World::Reset() {
   s.delayedDestroys.clear();
   s.destroyQueue.clear();
   s.behaviours.clear();
+  s.calls.clear();
   s.pendingStart.clear();
   s.pendingAwake.clear();
   s.awakeSuspended = 0;
