@@ -10,9 +10,10 @@
 namespace engine {
 namespace {
 
+// Never destroyed: objects the world still holds at exit leave it after the statics are gone.
 JoinOrderList<Collider2D>& registry() {
-  static JoinOrderList<Collider2D> list;
-  return list;
+  static auto* list = new JoinOrderList<Collider2D>();
+  return *list;
 }
 
 std::uint64_t nextOrder = 1;

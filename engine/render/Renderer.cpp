@@ -10,9 +10,10 @@
 namespace engine {
 namespace {
 
+// Never destroyed: objects the world still holds at exit leave it after the statics are gone.
 JoinOrderList<Renderer>& registry() {
-  static JoinOrderList<Renderer> list;
-  return list;
+  static auto* list = new JoinOrderList<Renderer>();
+  return *list;
 }
 
 std::uint64_t nextOrder = 1;
