@@ -2,9 +2,11 @@
 // the program ends by printing the time at 100,000 over the time at 10,000 (linear: 10; the goal
 // is at most 12).
 //   BM_DestroyInOneFrame: n objects destroyed in one frame, the way lists and scenes go: half are
-//                         rows of one list destroyed one by one, front to back, the others
-//                         roots with a child each; every tenth has a routine and a delayed call
-//                         running. Measured with the processor's caches emptied first.
+//                         rows of one list destroyed one by one, front to back, each a toggle of
+//                         the list's group; the others roots with a child each, drawn and hit
+//                         like map items (a sprite and a box on the root, a sprite on the
+//                         child); every tenth has a routine and a delayed call running.
+//                         Measured with the processor's caches emptied first.
 //   BM_IdleMapFrame:      one frame of the map scene with its HUD over a save of n map items,
 //                         nobody touching anything.
 // Besides wall time, the ratios are printed for processor time (steadier on a shared machine)
@@ -36,6 +38,9 @@
 
 #include "bench/MapSceneBench.h"
 #include "engine/World.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Toggle.h"
 
 namespace {
 
@@ -87,20 +92,29 @@ struct Busy : engine::Behaviour {
   void Update() override { ++ticks; }
 };
 
-// n objects, one behaviour each: half rows under one list, half roots with a child.
+// n objects, each with a behaviour: half rows under one list, each a toggle of the list's
+// group; half roots with a child, with sprites and a hit box.
 std::vector<engine::GameObject*> Populate(int n) {
   std::vector<engine::GameObject*> doomed;
   doomed.reserve(static_cast<std::size_t>(n));
   engine::GameObject* list = engine::GameObject::Create("list");
+  auto* group = list->AddComponent<engine::ToggleGroup>();
+  group->allowSwitchOff = true;
   for (int i = 0; i < n / 2; ++i) {
     auto* row = engine::GameObject::Create("row", list);
     row->AddComponent<Busy>();
+    row->AddComponent<engine::Toggle>()->SetGroup(group);
     doomed.push_back(row);
   }
   for (int i = 0; i < n / 4; ++i) {
     auto* root = engine::GameObject::Create("root");
+    root->localPosition = {static_cast<float>(i % 300), static_cast<float>(i / 300), 0};
     root->AddComponent<Busy>();
-    engine::GameObject::Create("child", root)->AddComponent<Busy>();
+    root->AddComponent<engine::SpriteRenderer>();
+    root->AddComponent<engine::BoxCollider2D>();
+    auto* child = engine::GameObject::Create("child", root);
+    child->AddComponent<Busy>();
+    child->AddComponent<engine::SpriteRenderer>();
     doomed.push_back(root);
   }
   engine::World::Frame(1.0f / 60);
@@ -198,7 +212,9 @@ void BM_IdleMapFrame(benchmark::State& state) {
   state.counters["allocs"] = static_cast<double>(allocs.total) / static_cast<double>(state.iterations());
 }
 
-BENCHMARK(BM_DestroyInOneFrame)->Arg(10000)->Arg(100000)->Iterations(5)->Unit(benchmark::kMillisecond);
+// More rounds of the small size: a millisecond on a shared machine is easily disturbed.
+BENCHMARK(BM_DestroyInOneFrame)->Arg(10000)->Iterations(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DestroyInOneFrame)->Arg(100000)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IdleMapFrame)->Arg(10000)->Arg(100000)->Iterations(300)->Unit(benchmark::kMicrosecond);
 
 // Keeps wall time, processor time and allocations of every run (the median when repeated).

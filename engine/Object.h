@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -58,7 +59,12 @@ class Behaviour {
  private:
   friend class GameObject;
   friend class World;
+  friend struct BehaviourBook;
   GameObject* go_ = nullptr;
+  // Routines of the world it owns (ended or not), so that hiding it scans none when it has none.
+  int routines_ = 0;
+  // Its place in the world's list of behaviours.
+  std::size_t worldSlot_ = 0;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

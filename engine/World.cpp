@@ -1,6 +1,7 @@
 #include "engine/World.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <map>
 #include <unordered_map>
@@ -9,6 +10,16 @@
 #include "engine/Time.h"
 
 namespace engine {
+
+// What the world notes in each behaviour: the count of routines it owns (kept in step with the
+// list of routines) and its place in the list of behaviours.
+struct BehaviourBook {
+  static void Started(Behaviour* b) { ++b->routines_; }
+  static void Ended(Behaviour* b) { --b->routines_; }
+  static bool Owns(const Behaviour* b) { return b->routines_ > 0; }
+  static void Place(Behaviour* b, std::size_t slot) { b->worldSlot_ = slot; }
+};
+
 namespace {
 
 struct RoutineEntry {
@@ -26,6 +37,11 @@ struct Timer {
   bool cancelled = false;
 };
 
+// Which of the per-frame operations a behaviour's class has its own code for: a pass of the
+// frame calls only those, and skips the others without touching them. A destroyed behaviour's
+// calls are cleared and it is marked dead, so the passes and the sweep skip it the same way.
+enum Calls : std::uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kAllCalls = 7, kDead = 8 };
+
 struct DelayedDestroy {
   double at = 0;
   ObjectId id = 0;
@@ -34,7 +50,10 @@ struct DelayedDestroy {
 struct State {
   std::unordered_map<ObjectId, std::unique_ptr<GameObject>> objects;
   std::vector<GameObject*> roots;
+  // Every behaviour in the order it was added, and beside it (same index, kept in the
+  // behaviour) its calls: the frame's passes read only these bytes.
   std::vector<Behaviour*> behaviours;
+  std::vector<std::uint8_t> calls;
   std::vector<Behaviour*> pendingStart;
   std::vector<Behaviour*> pendingAwake;
   int awakeSuspended = 0;
@@ -42,6 +61,14 @@ struct State {
   std::vector<Timer> timers;
   std::vector<DelayedDestroy> delayedDestroys;
   std::vector<ObjectId> destroyQueue;
+  // The batch of the queue being destroyed, and the objects being freed: kept from frame to
+  // frame, so that destroying many objects frees no large buffer in the frame.
+  std::vector<ObjectId> destroyBatch;
+  std::vector<std::unique_ptr<GameObject>> freeing;
+  bool freeingNow = false;
+  // The subtree being destroyed (the outermost destroy's; nested ones use their own).
+  std::vector<GameObject*> subtree;
+  int destroying = 0;
   // Destroyed objects wait here, children first, until the sweep frees them; the lists that
   // point at them drop them in the same sweep, so destroying costs no scan per object.
   std::vector<std::unique_ptr<GameObject>> graveyard;
@@ -78,6 +105,13 @@ void logRoutineError(const std::exception_ptr& err) {
   }
 }
 
+// Frees a routine's frame; the entry leaves the list at the next compaction.
+void endRoutine(RoutineEntry& r) {
+  r.handle.destroy();
+  r.handle = {};
+  BehaviourBook::Ended(r.owner);
+}
+
 // A behaviour that is destroyed, or was added to an object already destroyed.
 bool isDead(const Behaviour* b) { return b->destroyed() || !b->gameObject() || b->gameObject()->destroyed(); }
 
@@ -108,20 +142,39 @@ void sweep() {
   for (GameObject* p : s.dirtyParents) p->children();
   s.dirtyParents.clear();
   liveRoots();
-  std::erase_if(s.behaviours, isDead);
+  {
+    // Only the behaviours that stay are touched (to note their new place).
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < s.behaviours.size(); ++i) {
+      if (s.calls[i] & kDead) continue;
+      if (kept != i) {
+        s.behaviours[kept] = s.behaviours[i];
+        s.calls[kept] = s.calls[i];
+        BehaviourBook::Place(s.behaviours[kept], kept);
+      }
+      ++kept;
+    }
+    s.behaviours.resize(kept);
+    s.calls.resize(kept);
+  }
   std::erase_if(s.pendingStart, isDead);
   std::erase_if(s.pendingAwake, isDead);
   for (auto& r : s.routines)
-    if (r->handle && (r->cancelled || isDead(r->owner))) {
-      r->handle.destroy();
-      r->handle = {};
-    }
+    if (r->handle && (r->cancelled || isDead(r->owner))) endRoutine(*r);
   std::erase_if(s.routines, [](auto& r) { return !r->handle; });
   std::erase_if(s.timers, [](const Timer& t) { return t.owner && isDead(t.owner); });
   s.deadBehaviours = false;
-  std::vector<std::unique_ptr<GameObject>> dead;
-  dead.swap(s.graveyard);
-  dead.clear();
+  if (s.freeingNow) {
+    // A destructor made the sweep run again: free this lot on its own.
+    std::vector<std::unique_ptr<GameObject>> dead;
+    dead.swap(s.graveyard);
+    dead.clear();
+    return;
+  }
+  s.freeingNow = true;
+  s.freeing.swap(s.graveyard);
+  s.freeing.clear();
+  s.freeingNow = false;
 }
 
 void sweepIfIdle() {
@@ -132,11 +185,32 @@ void sweepIfIdle() {
   if (2 * s.graveyard.size() >= work) sweep();
 }
 
+// The per-frame operations the class of `b` overrides. GCC can tell where a virtual call of an
+// object goes; other compilers call every one.
+std::uint8_t ownCalls(Behaviour* b) {
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+  using Fn = void (*)(Behaviour*);
+  static Behaviour plain;
+  std::uint8_t calls = 0;
+  if (Fn(b->*(&Behaviour::FixedUpdate)) != Fn(plain.*(&Behaviour::FixedUpdate))) calls |= kFixedUpdate;
+  if (Fn(b->*(&Behaviour::Update)) != Fn(plain.*(&Behaviour::Update))) calls |= kUpdate;
+  if (Fn(b->*(&Behaviour::LateUpdate)) != Fn(plain.*(&Behaviour::LateUpdate))) calls |= kLateUpdate;
+  return calls;
+#pragma GCC diagnostic pop
+#else
+  (void)b;
+  return kAllCalls;
+#endif
+}
+
 template <class F>
-void forEachBehaviour(F&& f) {
+void forEachBehaviour(std::uint8_t call, F&& f) {
   State& s = S();
   const size_t n = s.behaviours.size();
   for (size_t i = 0; i < n; ++i) {
+    if (!(s.calls[i] & call)) continue;
     Behaviour* b = s.behaviours[i];
     if (b->enabled() && b->isActiveAndEnabled()) f(b);
   }
@@ -161,7 +235,10 @@ void World::registerObject(std::unique_ptr<GameObject> obj) {
 
 void World::registerBehaviour(Behaviour* b) {
   State& s = S();
+  b->worldSlot_ = s.behaviours.size();
   s.behaviours.push_back(b);
+  // One added to an object already destroyed goes at the next sweep.
+  s.calls.push_back(isDead(b) ? std::uint8_t{kDead} : ownCalls(b));
   s.pendingStart.push_back(b);
   if (s.awakeSuspended > 0) {
     s.pendingAwake.push_back(b);
@@ -238,6 +315,7 @@ RoutineId World::startRoutine(Behaviour* owner, Routine routine) {
   entry->handle = routine.release();
   RoutineEntry* e = entry.get();
   s.routines.push_back(std::move(entry));
+  BehaviourBook::Started(owner);
   {
     Walking walking;
     e->running = true;
@@ -250,8 +328,7 @@ RoutineId World::startRoutine(Behaviour* owner, Routine routine) {
     e->cancelled = true;
   }
   if (e->cancelled || isDead(owner)) {
-    e->handle.destroy();
-    e->handle = {};
+    endRoutine(*e);
     // Routines started meanwhile sit behind it: look from the end.
     auto& list = s.routines;
     auto it = std::find_if(list.rbegin(), list.rend(), [&](auto& r) { return r.get() == e; });
@@ -267,6 +344,7 @@ void World::stopRoutine(RoutineId id) {
 }
 
 void World::stopRoutines(Behaviour* owner) {
+  if (!BehaviourBook::Owns(owner)) return;
   for (auto& r : S().routines)
     if (r->owner == owner) r->cancelled = true;
 }
@@ -300,7 +378,15 @@ void World::DestroyImmediate(GameObject* obj) {
 
 void World::destroyNow(GameObject* obj) {
   State& s = S();
-  std::vector<GameObject*> subtree;
+  // OnDestroy may destroy others: only the outermost destroy uses the kept buffer.
+  std::vector<GameObject*> own;
+  std::vector<GameObject*>& subtree = s.destroying == 0 ? s.subtree : own;
+  struct Depth {
+    int& d;
+    explicit Depth(int& x) : d(x) { ++d; }
+    ~Depth() { --d; }
+  } depth(s.destroying);
+  subtree.clear();
   collectSubtree(obj, subtree);
   for (GameObject* o : subtree) o->destroyed_ = true;
   // The object leaves its parent's list (or the roots) when that is next read.
@@ -323,6 +409,7 @@ void World::destroyNow(GameObject* obj) {
       }
       if (b->awoken_) b->OnDestroy();
       b->destroyed_ = true;
+      if (b->worldSlot_ < s.calls.size() && s.behaviours[b->worldSlot_] == b) s.calls[b->worldSlot_] = kDead;
     }
   }
   // Gone from the id index now; freed, children first, at the sweep.
@@ -446,10 +533,7 @@ void runRoutines() {
     }
   }
   for (auto& r : s.routines)
-    if (r->handle && (r->cancelled || isDead(r->owner))) {
-      r->handle.destroy();
-      r->handle = {};
-    }
+    if (r->handle && (r->cancelled || isDead(r->owner))) endRoutine(*r);
   std::erase_if(s.routines, [](auto& r) { return !r->handle; });
 }
 
@@ -483,10 +567,10 @@ void runTimers() {
 void runDestroys() {
   State& s = S();
   while (!s.destroyQueue.empty()) {
-    std::vector<ObjectId> batch;
-    batch.swap(s.destroyQueue);
-    for (ObjectId id : batch)
+    s.destroyBatch.swap(s.destroyQueue);
+    for (ObjectId id : s.destroyBatch)
       if (GameObject* o = World::FindById(id)) World::DestroyImmediate(o);
+    s.destroyBatch.clear();
   }
   sweep();
 }
@@ -510,13 +594,13 @@ void World::Frame(float dt) {
   s.fixedAccumulator += Time::deltaTime;
   while (s.fixedAccumulator >= Time::fixedDeltaTime - 1e-6) {
     s.fixedAccumulator -= Time::fixedDeltaTime;
-    forEachBehaviour([](Behaviour* b) { if (b->started()) b->FixedUpdate(); });
+    forEachBehaviour(kFixedUpdate, [](Behaviour* b) { if (b->started()) b->FixedUpdate(); });
   }
   runStarts();
-  forEachBehaviour([](Behaviour* b) { if (b->started()) b->Update(); });
+  forEachBehaviour(kUpdate, [](Behaviour* b) { if (b->started()) b->Update(); });
   runRoutines();
   runTimers();
-  forEachBehaviour([](Behaviour* b) { if (b->started()) b->LateUpdate(); });
+  forEachBehaviour(kLateUpdate, [](Behaviour* b) { if (b->started()) b->LateUpdate(); });
   runDestroys();
   s.inFrame = false;
   if (s.renderHook) s.renderHook();
@@ -536,16 +620,19 @@ void World::Reset() {
   }
   // Routines go while their owners are still there, then the objects.
   for (auto& r : s.routines)
-    if (r->handle) r->handle.destroy();
+    if (r->handle) endRoutine(*r);
   s.routines.clear();
   s.dirtyParents.clear();
   s.roots.clear();
   s.deadRoots = s.deadBehaviours = false;
   s.graveyard.clear();
+  s.freeing.clear();
+  s.subtree.clear();
   s.timers.clear();
   s.delayedDestroys.clear();
   s.destroyQueue.clear();
   s.behaviours.clear();
+  s.calls.clear();
   s.pendingStart.clear();
   s.pendingAwake.clear();
   s.awakeSuspended = 0;

@@ -3,26 +3,28 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/JoinOrderList.h"
 #include "engine/render/JsonSettings.h"
 #include "engine/render/Pose.h"
 
 namespace engine {
 namespace {
 
-std::vector<Collider2D*>& registry() {
-  static std::vector<Collider2D*> list;
-  return list;
+// Never destroyed: objects the world still holds at exit leave it after the statics are gone.
+JoinOrderList<Collider2D>& registry() {
+  static auto* list = new JoinOrderList<Collider2D>();
+  return *list;
 }
 
 std::uint64_t nextOrder = 1;
 
 }  // namespace
 
-Collider2D::Collider2D() : order_(nextOrder++) { registry().push_back(this); }
+Collider2D::Collider2D() : order_(nextOrder++) { registry().Add(this, slot_); }
 
-Collider2D::~Collider2D() { std::erase(registry(), this); }
+Collider2D::~Collider2D() { registry().Remove(slot_); }
 
-const std::vector<Collider2D*>& Collider2D::All() { return registry(); }
+const std::vector<Collider2D*>& Collider2D::All() { return registry().Items(); }
 
 float Collider2D::depth() const { return gameObject() ? gameObject()->position().z : 0; }
 

@@ -11,6 +11,7 @@
 // BoxCollider2D:     "size": [w, h] (default [1, 1])
 // CircleCollider2D:  "radius": r (default 0.5)
 // PolygonCollider2D: "points": [[x, y], ...] (at least three; fewer never hit)
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -37,7 +38,7 @@ class Collider2D : public Behaviour {
 
   void Configure(const nlohmann::json& settings) override;
 
-  // Every collider that exists (hit or not), oldest first.
+  // Every collider that exists (hit or not), oldest first (do not keep it across a destroy).
   static const std::vector<Collider2D*>& All();
 
  protected:
@@ -46,6 +47,8 @@ class Collider2D : public Behaviour {
 
  private:
   std::uint64_t order_;
+  // Its place in the list of colliders.
+  std::size_t slot_ = static_cast<std::size_t>(-1);
 };
 
 class BoxCollider2D : public Collider2D {

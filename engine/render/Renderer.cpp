@@ -4,14 +4,16 @@
 
 #include "engine/Camera.h"
 #include "engine/EngineSetup.h"
+#include "engine/render/JoinOrderList.h"
 #include "engine/render/JsonSettings.h"
 
 namespace engine {
 namespace {
 
-std::vector<Renderer*>& registry() {
-  static std::vector<Renderer*> list;
-  return list;
+// Never destroyed: objects the world still holds at exit leave it after the statics are gone.
+JoinOrderList<Renderer>& registry() {
+  static auto* list = new JoinOrderList<Renderer>();
+  return *list;
 }
 
 std::uint64_t nextOrder = 1;
@@ -31,11 +33,11 @@ bool drawnBefore(const SortKey& a, const SortKey& b) {
 
 }  // namespace
 
-Renderer::Renderer() : order_(nextOrder++) { registry().push_back(this); }
+Renderer::Renderer() : order_(nextOrder++) { registry().Add(this, slot_); }
 
-Renderer::~Renderer() { std::erase(registry(), this); }
+Renderer::~Renderer() { registry().Remove(slot_); }
 
-const std::vector<Renderer*>& Renderer::All() { return registry(); }
+const std::vector<Renderer*>& Renderer::All() { return registry().Items(); }
 
 float Renderer::SortDepth() const { return gameObject() ? gameObject()->position().z : 0; }
 
@@ -46,7 +48,7 @@ void Renderer::Configure(const nlohmann::json& s) {
 
 std::vector<const Renderer*> Renderer::DrawOrder(const Camera& camera) {
   std::vector<SortKey> keys;
-  for (const Renderer* r : registry())
+  for (const Renderer* r : registry().Items())
     if (r->isActiveAndEnabled() && camera.Draws(r->gameObject()->layer))
       keys.push_back({r->SortDepth(), r->sortingOrder, r->creationOrder(), r});
   std::sort(keys.begin(), keys.end(), drawnBefore);

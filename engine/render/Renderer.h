@@ -7,6 +7,7 @@
 // Template settings, all renderers:
 //   "sortingOrder": int, breaks ties of equal z (higher is drawn later, on top; default 0)
 //   "enabled":      false to start hidden (default true)
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -35,13 +36,15 @@ class Renderer : public Behaviour {
 
   void Configure(const nlohmann::json& settings) override;
 
-  // Every renderer that exists, oldest first.
+  // Every renderer that exists, oldest first (do not keep it across a destroy).
   static const std::vector<Renderer*>& All();
   // The renderers `camera` draws now (active, enabled, layer in its mask), in painter's order.
   static std::vector<const Renderer*> DrawOrder(const Camera& camera);
 
  private:
   std::uint64_t order_;
+  // Its place in the list of renderers.
+  std::size_t slot_ = static_cast<std::size_t>(-1);
 };
 
 // The screen rectangle of a world-space box centred on `centre` with `size` in world units.

@@ -27,8 +27,18 @@ ToggleGroup* Toggle::group() const {
   return o ? o->GetComponent<ToggleGroup>() : nullptr;
 }
 
+Toggle::~Toggle() { leaveGroup(); }
+
+void Toggle::leaveGroup() {
+  // A group already gone took its list with it.
+  if (GameObject* o = joined_.get())
+    if (ToggleGroup* g = o->GetComponent<ToggleGroup>()) g->remove(this);
+  joined_ = nullptr;
+  groupSlot_ = JoinOrderList<Toggle>::npos;
+}
+
 void Toggle::SetGroup(ToggleGroup* g) {
-  if (ToggleGroup* old = group()) old->remove(this);
+  leaveGroup();
   group_ = g ? g->gameObject() : nullptr;
   if (g && isActiveAndEnabled()) {
     g->add(this);
@@ -81,7 +91,7 @@ void Toggle::OnEnable() {
 
 void Toggle::OnDisable() {
   Selectable::OnDisable();
-  if (ToggleGroup* g = group()) g->remove(this);
+  leaveGroup();
 }
 
 void Toggle::Configure(const nlohmann::json& s) {
@@ -92,12 +102,13 @@ void Toggle::Configure(const nlohmann::json& s) {
 }
 
 bool ToggleGroup::AnyTogglesOn() const {
-  return std::any_of(toggles_.begin(), toggles_.end(), [](const Toggle* t) { return t->isOn(); });
+  const auto& list = toggles();
+  return std::any_of(list.begin(), list.end(), [](const Toggle* t) { return t->isOn(); });
 }
 
 std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
   std::vector<Toggle*> out;
-  for (Toggle* t : toggles_)
+  for (Toggle* t : toggles())
     if (t->isOn()) out.push_back(t);
   return out;
 }
@@ -105,20 +116,27 @@ std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
 void ToggleGroup::SetAllTogglesOff(bool notify) {
   const bool keep = allowSwitchOff;
   allowSwitchOff = true;
-  for (Toggle* t : std::vector<Toggle*>(toggles_)) t->set(false, notify);
+  for (Toggle* t : std::vector<Toggle*>(toggles())) t->set(false, notify);
   allowSwitchOff = keep;
 }
 
 void ToggleGroup::add(Toggle* t) {
-  if (std::find(toggles_.begin(), toggles_.end(), t) == toggles_.end()) toggles_.push_back(t);
+  if (t->joined_.get() == gameObject() && toggles_.Contains(t->groupSlot_)) return;
+  t->leaveGroup();
+  t->joined_ = gameObject();
+  toggles_.Add(t, t->groupSlot_);
 }
 
-void ToggleGroup::remove(Toggle* t) { std::erase(toggles_, t); }
+void ToggleGroup::remove(Toggle* t) {
+  if (t->joined_.get() != gameObject()) return;
+  toggles_.Remove(t->groupSlot_);
+  t->joined_ = nullptr;
+}
 
 void ToggleGroup::turnOthersOff(Toggle* on, bool notify) {
   const bool keep = allowSwitchOff;
   allowSwitchOff = true;  // the one turned on keeps the group valid
-  for (Toggle* t : std::vector<Toggle*>(toggles_))
+  for (Toggle* t : std::vector<Toggle*>(toggles()))
     if (t != on && t->isOn()) t->set(false, notify);
   allowSwitchOff = keep;
 }
@@ -127,8 +145,8 @@ void ToggleGroup::ensureValidState() {
   const auto on = ActiveToggles();
   if (on.size() > 1) {
     turnOthersOff(on.front(), true);
-  } else if (on.empty() && !allowSwitchOff && !toggles_.empty()) {
-    toggles_.front()->SetIsOn(true);
+  } else if (on.empty() && !allowSwitchOff && !toggles().empty()) {
+    toggles().front()->SetIsOn(true);
   }
 }
 

@@ -1,9 +1,11 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/render/JoinOrderList.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiEvent.h"
 
@@ -17,6 +19,7 @@ class Toggle : public Selectable, public IPointerClickHandler {
  public:
   UiEvent<bool> onValueChanged;
 
+  ~Toggle() override;
   bool isOn() const { return isOn_; }
   // Changes the state and tells the listeners (and the group) when it changed.
   void SetIsOn(bool on);
@@ -37,11 +40,16 @@ class Toggle : public Selectable, public IPointerClickHandler {
   friend class ToggleGroup;
   void set(bool on, bool notify);
   void showMark();
+  // Leaves the list of the group that holds it, when that group is still there.
+  void leaveGroup();
   bool isOn_ = false;
   ObjectRef group_;
   ObjectRef checkmark_;
   std::string groupName_;
   std::string checkmarkName_;
+  // The group whose list holds it, and its place there (joining and leaving cost no scan).
+  ObjectRef joined_;
+  std::size_t groupSlot_ = JoinOrderList<Toggle>::npos;
 };
 
 // Keeps at most one of its toggles on (exactly one unless switching off is allowed).
@@ -53,7 +61,7 @@ class ToggleGroup : public Behaviour {
   std::vector<Toggle*> ActiveToggles() const;
   void SetAllTogglesOff(bool notify = true);
   // The enabled toggles of the group, in the order they joined.
-  const std::vector<Toggle*>& toggles() const { return toggles_; }
+  const std::vector<Toggle*>& toggles() const { return toggles_.Items(); }
 
   void Start() override;
   void Configure(const nlohmann::json& settings) override;
@@ -64,7 +72,7 @@ class ToggleGroup : public Behaviour {
   void remove(Toggle* t);
   void turnOthersOff(Toggle* on, bool notify);
   void ensureValidState();
-  std::vector<Toggle*> toggles_;
+  mutable JoinOrderList<Toggle> toggles_;
 };
 
 }  // namespace engine
