@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "core/services/Util.h"
 #include "core/state/DramaData.h"
@@ -111,8 +112,14 @@ void User(const Folders& f, const std::uint8_t* data, std::size_t size) {
   UserManager::Reset();
   auto user = UserManager::LoadUserFile();
   if (!user) Fail("no user record after LoadUserFile");
-  const bool refused = !fs::exists(f.data / "kiva_user.kiva");  // a refused file is moved aside
-  if (refused != fs::exists(f.data / "kiva_user_damaged.kiva")) Fail("a refused user file was not kept aside");
+  // A refused file is moved aside under another name beginning with the user file's.
+  const bool refused = !fs::exists(f.data / "kiva_user.kiva");
+  std::vector<fs::path> kept;
+  for (const auto& e : fs::directory_iterator(f.data)) {
+    const std::string name = e.path().filename().string();
+    if (name.rfind("kiva_user", 0) == 0 && name != "kiva_user.kiva") kept.push_back(e.path());
+  }
+  if (refused != (kept.size() == 1)) Fail("a refused user file was not kept aside, or a read one was");
   if (!refused) RoundTrip(user);
   // What the slot box asks of the summaries; no slot file is there.
   UserManager::User = user;
@@ -123,7 +130,7 @@ void User(const Folders& f, const std::uint8_t* data, std::size_t size) {
   UserManager::Reset();
   std::error_code ec;
   fs::remove(f.data / "kiva_user.kiva", ec);
-  fs::remove(f.data / "kiva_user_damaged.kiva", ec);
+  for (const auto& k : kept) fs::remove(k, ec);
 }
 
 void Scenario(const Folders& f, const std::uint8_t* data, std::size_t size) {

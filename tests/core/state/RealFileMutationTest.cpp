@@ -100,6 +100,16 @@ class RealFileMutation : public ::testing::Test {
     fs::remove_all(root);
   }
 
+  // Files beside the user file that an earlier refusal moved aside.
+  std::vector<fs::path> KeptAside() const {
+    std::vector<fs::path> kept;
+    for (const auto& e : fs::directory_iterator(data)) {
+      const std::string name = e.path().filename().string();
+      if (name.rfind("kiva_user", 0) == 0 && name != "kiva_user.kiva") kept.push_back(e.path());
+    }
+    return kept;
+  }
+
   // Feeds the bytes to the game's loader for this kind of file. True when it loaded; on a
   // refusal checks the reason and that the old value stayed. `where` names the case.
   bool Load(Kind kind, const std::vector<std::uint8_t>& bytes, const std::string& where) {
@@ -129,17 +139,19 @@ class RealFileMutation : public ::testing::Test {
         UserManager::Reset();
         auto user = UserManager::LoadUserFile();
         EXPECT_TRUE(user) << where;
-        const fs::path kept = data / "kiva_user_damaged.kiva";
+        const std::vector<fs::path> kept = KeptAside();
         if (fs::exists(data / "kiva_user.kiva")) {
-          EXPECT_FALSE(fs::exists(kept)) << where;
+          EXPECT_TRUE(kept.empty()) << where;
           EXPECT_TRUE(SameAfterRoundTrip(user)) << where;
           return true;
         }
-        // Refused: the damaged file is kept as it was, the reason logged, a new user file used.
-        EXPECT_EQ(ReadAll(kept), bytes) << where;
+        // Refused: the damaged file is kept aside as it was, the reason logged, a new user file
+        // used (with no summaries: there is no slot file).
+        EXPECT_EQ(kept.size(), 1u) << where;
+        if (!kept.empty()) EXPECT_EQ(ReadAll(kept[0]), bytes) << where;
         EXPECT_FALSE(errors.empty()) << where;
         EXPECT_TRUE(user && user->SaveInfos().empty()) << where;
-        fs::remove(kept);
+        for (const auto& k : kept) fs::remove(k);
         return false;
       }
       case Kind::Scenario: {
