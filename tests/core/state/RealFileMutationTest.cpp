@@ -3,7 +3,8 @@
 // bit-flipped, with bytes set to boundary values and with counts and lengths inflated, each fed
 // to the loader the game calls for that kind of file. Every damaged file loads (and then writes
 // again and reads back the same) or is refused with a reason, and a refusal leaves the caller's
-// old value. KIVA_FUZZ_CASES sets the number of random mutations per file (default 400).
+// old value. KIVA_FUZZ_CASES sets the number of random mutations per file (default 400, 60 under the
+// sanitizers).
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -172,9 +173,15 @@ class RealFileMutation : public ::testing::Test {
   }
 };
 
+// Under the sanitizers (a debug build some twenty times slower) fewer cases by default.
 int Cases() {
   const char* env = std::getenv("KIVA_FUZZ_CASES");
-  return env ? std::max(1, std::atoi(env)) : 400;
+#if defined(__SANITIZE_ADDRESS__)
+  constexpr int kDefault = 60;
+#else
+  constexpr int kDefault = 400;
+#endif
+  return env ? std::max(1, std::atoi(env)) : kDefault;
 }
 
 void Put32(std::vector<std::uint8_t>& m, std::size_t at, std::uint32_t v) {
