@@ -95,7 +95,7 @@ void MapBuildingClickUI::Show(Dot position, const MapOperations& calls, std::fun
     if (auto* label = b->GetComponentInChildren<engine::Text>(true)) label->text = name;
     auto* button = b->GetComponent<engine::Button>();
     if (!button) continue;
-    button->onClick.AddListener([action, position] {
+    button->onClick.AddListener([action = action, position] {
       if (action) action(position);
       if (MapManager::Instance) MapManager::Instance->HideBuildingClickUi();
     });
