@@ -14,6 +14,7 @@
 
 #include "app/GameSetup.h"
 #include "app/HeadlessDriver.h"
+#include "support/StartScripts.h"
 #include "support/TestHost.h"
 #include "core/state/GameManager.h"
 #include "core/state/StateHooks.h"
@@ -70,18 +71,7 @@ const LaterSlot kInstalledLater[] = {
 };
 
 // A new game of the first chapter, played up to the map as a player would.
-const char* kStartFirstChapter =
-    "frames 5\n"
-    "click userPrivateTgl\n"
-    "click 开始游戏\n"
-    "click-path savesList/s1\n"
-    "click 第一章：河谷争雄\n"
-    "click-path map/sureBtn\n"
-    "click 进入\n"
-    "type 青石\n"
-    "click 开始\n"
-    "seconds 2\n"
-    "expect 1100/\n";
+const std::string kStartFirstChapter = startscripts::kNewFirstChapterGame + "expect 1100/\n";
 
 class HookSlotsTest : public ::testing::Test {
  protected:

@@ -18,6 +18,7 @@
 #include "engine/serial/Nrbf.h"
 #include "tests/support/SaveFixture.h"
 #include "tribes/SavedClasses.h"
+#include "tests/support/StartScripts.h"
 
 namespace fs = std::filesystem;
 
@@ -25,30 +26,8 @@ namespace {
 
 // A new game of the first chapter in slot 1 (as the e2e cases start one), then three rounds,
 // each closed by its weekly report; the game saves the slot at every round.
-const char* const kThreeRounds =
-    "frames 5\n"
-    "click userPrivateTgl\n"
-    "click 开始游戏\n"
-    "click-path savesList/s1\n"
-    "click 第一章：河谷争雄\n"
-    "click-path map/sureBtn\n"
-    "click 进入\n"
-    "type 青石\n"
-    "click 开始\n"
-    "seconds 2\n"
-    "click nextRoundBtn\n"
-    "seconds 3\n"
-    "click 好的\n"
-    "frames 30\n"
-    "click nextRoundBtn\n"
-    "seconds 3\n"
-    "click 好的\n"
-    "frames 30\n"
-    "click nextRoundBtn\n"
-    "seconds 3\n"
-    "click 好的\n"
-    "frames 30\n"
-    "quit\n";
+const std::string kThreeRounds = startscripts::kNewFirstChapterGame + startscripts::kOneRound +
+                                 startscripts::kOneRound + startscripts::kOneRound + "quit\n";
 
 template <class T>
 void Put(const fs::path& dir, const char* name, const T& graph) {

@@ -46,6 +46,7 @@
 #include "flow/FlowSetup.h"
 #include "flow/drama/NewGame.h"
 #include "flow/start/StartPageSecondPanel.h"
+#include "flow/user/SaveSlots.h"
 #include "flow/user/UserManager.h"
 #include "tribes/SavedClasses.h"
 
@@ -185,6 +186,23 @@ class FlowTest : public ::testing::Test {
       if (!r->destroyed() && r->name == name) ++n;
     return n;
   }
+  // A saved game in the slot, with its summary as a new game leaves it when asked.
+  static void SaveGame(int slot, const std::string& name, const std::string& dramaId, GameTime date,
+                       bool summary = true) {
+    auto game = std::make_shared<PlayerData>();
+    game->SaveFileName = SaveSlots::SaveName(slot);
+    game->CurrentDramaId = dramaId;
+    game->PlayerTribeId = "Player";
+    game->PlayerCustomName = name;
+    game->gameTime = date;
+    ASSERT_TRUE(Util::Save(SaveSlots::SaveName(slot), game));
+    if (summary) {
+      UserManager::Current();
+      ASSERT_TRUE(UserManager::WriteNewSasveInfo(slot, date, name, SaveSlots::SaveName(slot), "Player", dramaId));
+    }
+  }
+  // What slot k of the slot box shows as its name.
+  static std::string SlotName(int k) { return TextOf("savesList/s" + std::to_string(k) + "/nameTxt"); }
   static engine::GameObject* StartPageObject() { return engine::World::Find("StartPage"); }
   // A part of the start page by its path from the page, or from the second screen.
   static engine::GameObject* PartObject(const std::string& path) {

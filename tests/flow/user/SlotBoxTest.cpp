@@ -17,21 +17,6 @@ constexpr const char* kSecondWarning =
 
 class SlotBoxTest : public FlowTest {
  protected:
-  // A saved game in the slot with its summary, as a new game leaves it.
-  void SaveGame(int slot, const std::string& name, const std::string& dramaId, GameTime date, bool summary = true) {
-    auto game = std::make_shared<PlayerData>();
-    game->SaveFileName = SaveSlots::SaveName(slot);
-    game->CurrentDramaId = dramaId;
-    game->PlayerTribeId = "Player";
-    game->PlayerCustomName = name;
-    game->gameTime = date;
-    ASSERT_TRUE(Util::Save(SaveSlots::SaveName(slot), game));
-    if (summary) {
-      UserManager::Active();
-      UserManager::WriteNewSasveInfo(slot, date, name, SaveSlots::SaveName(slot), "Player", dramaId);
-    }
-  }
-  static std::string SlotName(int k) { return TextOf("savesList/s" + std::to_string(k) + "/nameTxt"); }
   static std::string SlotTime(int k) { return TextOf("savesList/s" + std::to_string(k) + "/timeTxt"); }
   static std::string SlotPicture(int k) {
     auto* img = Part<engine::Image>("savesList/s" + std::to_string(k) + "/img");

@@ -18,21 +18,6 @@ class SlotFaults : public FlowTest {
     engine::serial::SetWriteFaultForTesting(nullptr);
     FlowTest::TearDown();
   }
-  // A saved game in the slot; its summary only when asked.
-  void SaveGame(int slot, const std::string& name, const std::string& dramaId, GameTime date, bool summary) {
-    auto game = std::make_shared<PlayerData>();
-    game->SaveFileName = SaveSlots::SaveName(slot);
-    game->CurrentDramaId = dramaId;
-    game->PlayerTribeId = "Player";
-    game->PlayerCustomName = name;
-    game->gameTime = date;
-    ASSERT_TRUE(Util::Save(SaveSlots::SaveName(slot), game));
-    if (summary) {
-      UserManager::Current();
-      ASSERT_TRUE(UserManager::WriteNewSasveInfo(slot, date, name, SaveSlots::SaveName(slot), "Player", dramaId));
-    }
-  }
-  static std::string SlotName(int k) { return TextOf("savesList/s" + std::to_string(k) + "/nameTxt"); }
   static std::string SlotTime(int k) { return TextOf("savesList/s" + std::to_string(k) + "/timeTxt"); }
   static std::string SlotPicture(int k) {
     auto* img = Part<engine::Image>("savesList/s" + std::to_string(k) + "/img");
