@@ -6,22 +6,12 @@
 #include <unordered_map>
 
 #include "core/goods/GoodsData.h"
+#include "core/services/IntMath.h"
 #include "engine/DevLog.h"
 
 namespace {
 
-// Counts add up as the game's 32-bit integers do, wrapping instead of overflowing.
-int WrapAdd(int a, int b) {
-  return static_cast<int>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
-}
-
-// Float to int truncation toward zero; NaN gives 0 and the infinities clamp.
-int TruncateToInt(float value) {
-  if (std::isnan(value)) return 0;
-  if (value >= 2147483648.0f) return std::numeric_limits<int>::max();
-  if (value <= -2147483648.0f) return std::numeric_limits<int>::min();
-  return static_cast<int>(value);
-}
+using intmath::WrapAdd;
 
 // Totals by id in order of first appearance.
 class MergeById {
@@ -59,7 +49,7 @@ std::vector<SingleReward> SingleReward::TimeList(const std::vector<SingleReward>
   scaled.reserve(sr.size());
   for (const SingleReward& r : sr) {
     float product = static_cast<float>(r.count) * timer;
-    scaled.emplace_back(r.id, TruncateToInt(product), r.specialMono);
+    scaled.emplace_back(r.id, intmath::TruncToInt(product), r.specialMono);
   }
   return scaled;
 }

@@ -6,6 +6,7 @@
 
 #include "core/goods/GoodsData.h"
 #include "core/goods/SingleReward.h"
+#include "core/services/IntMath.h"
 #include "core/state/MapBuildingData.h"
 #include "engine/serial/Saved.h"
 
@@ -40,9 +41,9 @@ class WareHouseData : public MapBuildingData {
   // the capacity is the extra capacity alone.
   std::shared_ptr<const KivaConfigReader::WarehouseConfig> Config() const;
   int MaxContain() const;
-  int MaxCoinValue() const { return MaxContain() + ExCoinSave; }
-  int MaxFoodValue() const { return MaxContain() + ExFoodSave; }
-  int MaxMaterialValue() const { return MaxContain() + ExMaterialSave; }
+  int MaxCoinValue() const { return intmath::WrapAdd(MaxContain(), ExCoinSave); }
+  int MaxFoodValue() const { return intmath::WrapAdd(MaxContain(), ExFoodSave); }
+  int MaxMaterialValue() const { return intmath::WrapAdd(MaxContain(), ExMaterialSave); }
   // The space the stacks of a category take: SavePlace x Count summed in single precision,
   // truncated toward zero.
   int CurrentCoinValue() const { return CurrentValue(1); }

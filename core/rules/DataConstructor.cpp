@@ -97,9 +97,9 @@ std::vector<SingleReward> CostOfRow(const BuildingInfoConfig& row, const HeroAdd
 struct WorkValues {
   int civil = 0, economy = 0, produce = 0;
   void Add(const KivaConfigReader::WeaponConfig& w) {
-    civil = WrapAdd(civil, w.CivilAdd - w.CivilReduce);
-    economy = WrapAdd(economy, w.EconomyAdd - w.EconomyReduce);
-    produce = WrapAdd(produce, w.ProducValue - w.ProducValueReduce);
+    civil = WrapAdd(civil, intmath::WrapSub(w.CivilAdd, w.CivilReduce));
+    economy = WrapAdd(economy, intmath::WrapSub(w.EconomyAdd, w.EconomyReduce));
+    produce = WrapAdd(produce, intmath::WrapSub(w.ProducValue, w.ProducValueReduce));
   }
 };
 

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "core/rules/HeroType.h"
+#include "core/services/IntMath.h"
 #include "core/state/MapItemData.h"
 #include "engine/Hook.h"
 
@@ -87,7 +88,7 @@ class HudHooks {
       } else {
         count = 0;
         for (const auto* slot : {b->dot1.get(), b->dot2.get(), b->dot3.get()})
-          if (slot) count += slot->CurrentSoilderCount;
+          if (slot) count = intmath::WrapAdd(count, slot->CurrentSoilderCount);
       }
       return true;
     };

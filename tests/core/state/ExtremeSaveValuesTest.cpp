@@ -181,3 +181,31 @@ TEST_F(ExtremeSave, WarehouseTakingsWrap) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ExtremeSave, WarehouseLimitsWrapWithTheSavedExtraRoom) {
+  WriteTable("WarehouseConfig",
+             "id\tprefab\tlv\tmax\tcars\tload\nId\tPrefabId\tLv\tMaxContain\tCarCount\tCarSave\n"
+             "1\twarehouse1\t1\t100\t2\t30\n");
+  struct Case {
+    const char* name;
+    int extra, limit;
+  };
+  const Case cases[] = {
+      {"no extra room", 0, 100},
+      {"extra room adds to the level's room", 50, 150},
+      {"the largest extra room wraps past the int range", kMax, kMin + 99},
+      {"the smallest extra room wraps", kMin, kMin + 100},
+  };
+  for (const Case& c : cases) {
+    auto w = std::make_shared<WareHouseData>("warehouse1", 200000001);
+    w->Lv = 1;
+    w->ExCoinSave = w->ExFoodSave = w->ExMaterialSave = c.extra;
+    EXPECT_EQ(w->MaxCoinValue(), c.limit) << c.name;
+    EXPECT_EQ(w->MaxFoodValue(), c.limit) << c.name;
+    EXPECT_EQ(w->MaxMaterialValue(), c.limit) << c.name;
+  }
+}
+
+}  // namespace
