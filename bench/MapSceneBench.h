@@ -92,4 +92,48 @@ inline void LoadMapScene(std::shared_ptr<PlayerData> state, int frames) {
 
 inline double Millis(std::chrono::steady_clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
+// A save on a square map of `side` tiles: blocks x blocks totems of 40 x 40 tiles (the player's
+// and another tribe's by turns) from the corner, wild land beyond them; in every 4 x 4 block one
+// 2 x 2 house, a row of trees and a row of stones, until there are `count` records. With
+// `someBuilding`, every eighth house (by its tile) is still under construction.
+inline std::shared_ptr<PlayerData> GridState(int blocks, int side, int count, bool someBuilding) {
+  auto pd = NewState();
+  auto& items = pd->MapItemDatas.EnsureCreated();
+  int mid = 1;
+  for (int tx = 0; tx < blocks; ++tx)
+    for (int ty = 0; ty < blocks; ++ty) {
+      auto t = std::make_shared<TotemData>("totem1", mid++);
+      t->TilePosition = Dot(tx * 40 + 21, ty * 40 + 21);
+      t->_partyId = (tx + ty) % 2 ? "Party1" : "Player";
+      t->TotemName = "图腾";
+      t->Lv = 1;
+      t->_affectArea = engine::serial::List<Dot>::New();
+      for (int x = tx * 40; x < tx * 40 + 40; ++x)
+        for (int y = ty * 40; y < ty * 40 + 40; ++y) t->_affectArea.Add(Dot(x, y));
+      items.Add(t);
+    }
+  for (int x = 0; x < side && items.Count() < count; ++x) {
+    for (int y = 0; y < side && items.Count() < count; ++y) {
+      const int bx = x % 4, by = y % 4;
+      if (bx == 1 && by == 1 && (x % 40 != 21 || y % 40 != 21)) {
+        auto h = std::make_shared<HouseData>("house", mid++);
+        h->TilePosition = Dot(x, y);
+        h->Lv = 1;
+        h->State = someBuilding && (x + y) % 8 == 0 ? BuildingState::Building : BuildingState::Idle;
+        h->FinishTime = h->TargetTime = h->State == BuildingState::Building ? 500 : 9999;
+        items.Add(h);
+        for (Dot d : {Dot(x, y - 1), Dot(x - 1, y), Dot(x - 1, y - 1)})
+          items.Add(std::make_shared<MapBuildingData>("house", d, mid++, true, h->Mid));
+      } else if (bx == 3 || by == 3) {
+        auto asset = std::make_shared<AssetMonoData>(bx == 3 ? "tree1" : "stone1", mid++);
+        asset->TilePosition = Dot(x, y);
+        asset->Lv = 1;
+        asset->FinishTime = 9999;
+        items.Add(asset);
+      }
+    }
+  }
+  return pd;
+}
+
 }  // namespace mapbench

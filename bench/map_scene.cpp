@@ -46,54 +46,9 @@ namespace {
 constexpr int kItems = 20000;
 constexpr int kSide = 200;
 
-// 16 totems of 40 x 40 tiles (the player's and another tribe's by turns) and wild land around
-// them; in every 4 x 4 block one 2 x 2 house, a row of trees and a row of stones, until there
-// are kItems records.
-std::shared_ptr<PlayerData> BigState() {
-  auto pd = mapbench::NewState();
-  auto& items = pd->MapItemDatas.EnsureCreated();
-  int mid = 1;
-  for (int tx = 0; tx < 4; ++tx)
-    for (int ty = 0; ty < 4; ++ty) {
-      auto t = std::make_shared<TotemData>("totem1", mid++);
-      t->TilePosition = Dot(tx * 40 + 21, ty * 40 + 21);
-      t->_partyId = (tx + ty) % 2 ? "Party1" : "Player";
-      t->TotemName = "图腾";
-      t->Lv = 1;
-      t->_affectArea = engine::serial::List<Dot>::New();
-      for (int x = tx * 40; x < tx * 40 + 40; ++x)
-        for (int y = ty * 40; y < ty * 40 + 40; ++y) t->_affectArea.Add(Dot(x, y));
-      items.Add(t);
-    }
-  for (int x = 0; x < kSide && items.Count() < kItems; ++x) {
-    for (int y = 0; y < kSide && items.Count() < kItems; ++y) {
-      const int bx = x % 4, by = y % 4;
-      if (bx == 1 && by == 1 && (x % 40 != 21 || y % 40 != 21)) {
-        auto h = std::make_shared<HouseData>("house", mid++);
-        h->TilePosition = Dot(x, y);
-        h->Lv = 1;
-        h->State = (x + y) % 8 == 0 ? BuildingState::Building : BuildingState::Idle;
-        h->FinishTime = h->TargetTime = h->State == BuildingState::Building ? 500 : 9999;
-        items.Add(h);
-        for (Dot d : {Dot(x, y - 1), Dot(x - 1, y), Dot(x - 1, y - 1)})
-          items.Add(std::make_shared<MapBuildingData>("house", d, mid++, true, h->Mid));
-      } else if (bx == 3) {
-        auto tree = std::make_shared<AssetMonoData>("tree1", mid++);
-        tree->TilePosition = Dot(x, y);
-        tree->Lv = 1;
-        tree->FinishTime = 9999;
-        items.Add(tree);
-      } else if (by == 3) {
-        auto stone = std::make_shared<AssetMonoData>("stone1", mid++);
-        stone->TilePosition = Dot(x, y);
-        stone->Lv = 1;
-        stone->FinishTime = 9999;
-        items.Add(stone);
-      }
-    }
-  }
-  return pd;
-}
+// 16 totems of 40 x 40 tiles and wild land around them, with houses, trees and stones, until
+// there are kItems records.
+std::shared_ptr<PlayerData> BigState() { return mapbench::GridState(4, kSide, kItems, true); }
 
 // The game's set-up as the program does it, over the shipped resources and a scratch data folder.
 void SetUpWorld() {

@@ -148,49 +148,10 @@ void BM_DestroyInOneFrame(benchmark::State& state) {
   state.counters["allocs"] = static_cast<double>(allocs.total) / static_cast<double>(state.iterations());
 }
 
-// A save of `count` map items on a square map: totems of 40 x 40 tiles (the player's and another
-// tribe's by turns) over all of it; in every 4 x 4 block one 2 x 2 house, a row of trees and a
-// row of stones, until there are `count` records.
+// A save of `count` map items on a square map covered by totems, with houses, trees and stones.
 std::shared_ptr<PlayerData> GridState(int count) {
   const int blocks = static_cast<int>(std::ceil(std::sqrt(count * 16.0 / 11.0) / 40.0));
-  const int side = blocks * 40;
-  auto pd = mapbench::NewState();
-  auto& items = pd->MapItemDatas.EnsureCreated();
-  int mid = 1;
-  for (int tx = 0; tx < blocks; ++tx)
-    for (int ty = 0; ty < blocks; ++ty) {
-      auto t = std::make_shared<TotemData>("totem1", mid++);
-      t->TilePosition = Dot(tx * 40 + 21, ty * 40 + 21);
-      t->_partyId = (tx + ty) % 2 ? "Party1" : "Player";
-      t->TotemName = "图腾";
-      t->Lv = 1;
-      t->_affectArea = engine::serial::List<Dot>::New();
-      for (int x = tx * 40; x < tx * 40 + 40; ++x)
-        for (int y = ty * 40; y < ty * 40 + 40; ++y) t->_affectArea.Add(Dot(x, y));
-      items.Add(t);
-    }
-  for (int x = 0; x < side && items.Count() < count; ++x) {
-    for (int y = 0; y < side && items.Count() < count; ++y) {
-      const int bx = x % 4, by = y % 4;
-      if (bx == 1 && by == 1 && (x % 40 != 21 || y % 40 != 21)) {
-        auto h = std::make_shared<HouseData>("house", mid++);
-        h->TilePosition = Dot(x, y);
-        h->Lv = 1;
-        h->State = BuildingState::Idle;
-        h->FinishTime = h->TargetTime = 9999;
-        items.Add(h);
-        for (Dot d : {Dot(x, y - 1), Dot(x - 1, y), Dot(x - 1, y - 1)})
-          items.Add(std::make_shared<MapBuildingData>("house", d, mid++, true, h->Mid));
-      } else if (bx == 3 || by == 3) {
-        auto asset = std::make_shared<AssetMonoData>(bx == 3 ? "tree1" : "stone1", mid++);
-        asset->TilePosition = Dot(x, y);
-        asset->Lv = 1;
-        asset->FinishTime = 9999;
-        items.Add(asset);
-      }
-    }
-  }
-  return pd;
+  return mapbench::GridState(blocks, blocks * 40, count, false);
 }
 
 void BM_IdleMapFrame(benchmark::State& state) {

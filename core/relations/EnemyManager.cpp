@@ -74,7 +74,8 @@ int EnemyManager::GetEnemyRelationshipToMe(const std::string& id) {
 
 void EnemyManager::PassOneRound(int /*day*/) {
   if (!GameManager::pdata) return;
-  // The relations' weekly drift runs here, before the tribes take their round.
+  // Every living tribe takes its round: its action points come back. The relations' weekly
+  // drift belongs before this loop, the computer tribes' diplomatic choices inside it.
   for (const auto& party : GameManager::pdata->Parties) {
     if (party && !party->IsDead()) party->PassOneRound();
   }
