@@ -33,7 +33,7 @@ bool PictureExists(const std::string& path) {
   if (path.empty()) return false;
   auto& cache = pictureCache();
   if (auto it = cache.find(path); it != cache.end()) return it->second;
-  const bool found = Resources::Exists(path, {".png", ".jpg"});
+  const bool found = Resources::Exists(path, {".svg", ".png", ".jpg"});
   cache.emplace(path, found);
   return found;
 }

@@ -99,7 +99,7 @@ SDL_Texture* SdlPainter::Picture(const std::string& path) {
   if (it != pictures_.end()) return it->second;
   SDL_Texture* tex = nullptr;
   std::string tooBig;
-  if (auto file = Resources::Find(path, {".png", ".jpg"}); file && !CheckFileSize(*file, kMaxMediaFileBytes, &tooBig)) {
+  if (auto file = Resources::Find(path, {".svg", ".png", ".jpg"}); file && !CheckFileSize(*file, kMaxMediaFileBytes, &tooBig)) {
     DevLog::Error("picture refused: " + tooBig);
   } else if (file) {
     tex = IMG_LoadTexture(renderer_, file->string().c_str());
