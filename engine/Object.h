@@ -10,6 +10,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/Math.h"
+#include "engine/ObjectPool.h"
 #include "engine/Routine.h"
 
 namespace engine {
@@ -23,6 +24,7 @@ using ObjectId = std::uint64_t;
 class Behaviour {
  public:
   virtual ~Behaviour() = default;
+  KIVA_POOLED_STORAGE
 
   GameObject* gameObject() const { return go_; }
   bool enabled() const { return enabled_; }
@@ -80,6 +82,7 @@ class GameObject {
   GameObject(const GameObject&) = delete;
   GameObject& operator=(const GameObject&) = delete;
   ~GameObject();
+  KIVA_POOLED_STORAGE
 
   // Creates an object in the current scene (under `parent` when given).
   static GameObject* Create(std::string name, GameObject* parent = nullptr);
@@ -162,7 +165,8 @@ class GameObject {
     GameObject* o = Find(name);
     return o ? o->GetComponent<T>() : nullptr;
   }
-  const std::vector<std::unique_ptr<Behaviour>>& components() const { return components_; }
+  using ComponentList = std::vector<std::unique_ptr<Behaviour>, PoolAllocator<std::unique_ptr<Behaviour>>>;
+  const ComponentList& components() const { return components_; }
 
   bool dontDestroyOnLoad() const { return dontDestroyOnLoad_; }
   // The template node this object was made from (for clones), when any.
@@ -192,7 +196,7 @@ class GameObject {
   // Destroying a child only flags its parent (deadChildren_); the list drops it when read or at
   // the frame's sweep, so that destroying many siblings costs each one no scan of the others.
   mutable std::vector<GameObject*> children_;
-  std::vector<std::unique_ptr<Behaviour>> components_;
+  ComponentList components_;
   bool active_ = true;
   bool destroyed_ = false;
   bool dontDestroyOnLoad_ = false;
