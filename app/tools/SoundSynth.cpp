@@ -174,7 +174,7 @@ Table ParseTable(const std::string& name, const json& doc) {
   if (!ValidClipName(name)) throw TableError(name + ": a clip name is letters, digits and '_' (at most 40)");
   Table t;
   t.name = name;
-  OnlyKeys(name, "table", doc, {"rate", "length", "loop", "gain", "voices", "notes", "tracks", "comment"});
+  OnlyKeys(name, "table", doc, {"rate", "length", "loop", "gain", "encoding", "voices", "notes", "tracks", "comment"});
   t.rate = static_cast<int>(Number(name, "table", doc, "rate", 22050, 8000, 48000));
   t.length = Required(name, "table", doc, "length", 0, kMaxLength);
   if (t.length * t.rate < 1) Fail(name, "table.length", "must be longer than one sample");
@@ -183,6 +183,14 @@ Table ParseTable(const std::string& name, const json& doc) {
     t.loop = it->get<bool>();
   }
   t.gain = Number(name, "table", doc, "gain", 0.8, 0, 1);
+  if (doc.contains("encoding")) {
+    const std::string encoding = Text(name, "table", doc, "encoding");
+    if (encoding == "ima_adpcm") {
+      t.encoding = Encoding::ImaAdpcm;
+    } else if (encoding != "pcm16") {
+      Fail(name, "table.encoding", "unknown encoding \"" + encoding + "\" (pcm16 or ima_adpcm)");
+    }
+  }
 
   auto voices = doc.find("voices");
   if (voices == doc.end() || !voices->is_object() || voices->empty()) Fail(name, "voices", "at least one voice is needed");
@@ -456,6 +464,121 @@ std::vector<std::uint8_t> EncodeWav(const std::vector<std::int16_t>& samples, in
   u32(dataBytes);
   for (std::int16_t s : samples) u16(static_cast<std::uint16_t>(s));
   return b;
+}
+
+namespace {
+
+constexpr int kImaSteps[89] = {
+    7,     8,     9,     10,    11,    12,    13,    14,    16,    17,    19,    21,    23,    25,    28,
+    31,    34,    37,    41,    45,    50,    55,    60,    66,    73,    80,    88,    97,    107,   118,
+    130,   143,   157,   173,   190,   209,   230,   253,   279,   307,   337,   371,   408,   449,   494,
+    544,   598,   658,   724,   796,   876,   963,   1060,  1166,  1282,  1411,  1552,  1707,  1878,  2066,
+    2272,  2499,  2749,  3024,  3327,  3660,  4026,  4428,  4871,  5358,  5894,  6484,  7132,  7845,  8630,
+    9493,  10442, 11487, 12635, 13899, 15289, 16818, 18500, 20350, 22385, 24623, 27086, 29794, 32767};
+constexpr int kImaIndexMove[8] = {-1, -1, -1, -1, 2, 4, 6, 8};
+
+// The IMA ADPCM coder's state: the decoder's last sample and its step's place in the table.
+struct ImaState {
+  int predictor = 0;
+  int index = 0;
+
+  // What the decoder makes of a nibble, applied to this state.
+  void Apply(int nibble) {
+    const int step = kImaSteps[index];
+    int delta = step >> 3;
+    if (nibble & 4) delta += step;
+    if (nibble & 2) delta += step >> 1;
+    if (nibble & 1) delta += step >> 2;
+    predictor = std::clamp(predictor + ((nibble & 8) ? -delta : delta), -32768, 32767);
+    index = std::clamp(index + kImaIndexMove[nibble & 7], 0, 88);
+  }
+
+  // The nibble whose decoded sample comes nearest to `sample`.
+  int Choose(int sample) const {
+    int best = 0;
+    long bestError = -1;
+    for (int nibble = 0; nibble < 16; ++nibble) {
+      ImaState trial = *this;
+      trial.Apply(nibble);
+      const long error = std::labs(static_cast<long>(trial.predictor) - sample);
+      if (bestError < 0 || error < bestError) {
+        bestError = error;
+        best = nibble;
+      }
+    }
+    return best;
+  }
+};
+
+void PutTag(std::vector<std::uint8_t>& b, const char* s) {
+  for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(s[i]));
+}
+void Put32(std::vector<std::uint8_t>& b, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+}
+void Put16(std::vector<std::uint8_t>& b, std::uint32_t v) {
+  b.push_back(static_cast<std::uint8_t>(v));
+  b.push_back(static_cast<std::uint8_t>(v >> 8));
+}
+
+}  // namespace
+
+int AdpcmBlockSamples(std::size_t frames) {
+  // Largest first: fewer headers. 505..2041 samples are blocks of 256..1024 bytes.
+  for (int samples = 2041; samples >= 505; samples -= 8)
+    if (frames % static_cast<std::size_t>(samples) == 0) return samples;
+  return 1017;  // 512-byte blocks, the last one padded
+}
+
+std::vector<std::uint8_t> EncodeImaAdpcmWav(const std::vector<std::int16_t>& samples, int rate) {
+  const int blockSamples = AdpcmBlockSamples(samples.size());
+  const int blockBytes = 4 + (blockSamples - 1) / 2;
+  const std::size_t blocks = (samples.size() + static_cast<std::size_t>(blockSamples) - 1) / blockSamples;
+  const auto dataBytes = static_cast<std::uint32_t>(blocks * static_cast<std::size_t>(blockBytes));
+  std::vector<std::uint8_t> b;
+  b.reserve(60 + dataBytes);
+  PutTag(b, "RIFF");
+  Put32(b, 4 + (8 + 20) + (8 + 4) + (8 + dataBytes));
+  PutTag(b, "WAVE");
+  PutTag(b, "fmt ");
+  Put32(b, 20);
+  Put16(b, 0x11);  // IMA ADPCM
+  Put16(b, 1);     // mono
+  Put32(b, static_cast<std::uint32_t>(rate));
+  Put32(b, static_cast<std::uint32_t>(static_cast<std::uint64_t>(rate) * blockBytes / blockSamples));
+  Put16(b, static_cast<std::uint32_t>(blockBytes));
+  Put16(b, 4);  // bits a sample
+  Put16(b, 2);  // the extra bytes that follow
+  Put16(b, static_cast<std::uint32_t>(blockSamples));
+  PutTag(b, "fact");
+  Put32(b, 4);
+  Put32(b, static_cast<std::uint32_t>(samples.size()));
+  PutTag(b, "data");
+  Put32(b, dataBytes);
+
+  ImaState state;
+  auto at = [&](std::size_t i) -> int { return i < samples.size() ? samples[i] : 0; };
+  for (std::size_t block = 0; block < blocks; ++block) {
+    const std::size_t first = block * static_cast<std::size_t>(blockSamples);
+    // The header carries the block's first sample exactly, and where the step stood.
+    state.predictor = at(first);
+    Put16(b, static_cast<std::uint16_t>(static_cast<std::int16_t>(state.predictor)));
+    b.push_back(static_cast<std::uint8_t>(state.index));
+    b.push_back(0);
+    for (int k = 1; k < blockSamples; k += 2) {
+      const int low = state.Choose(at(first + static_cast<std::size_t>(k)));
+      state.Apply(low);
+      const int high = state.Choose(at(first + static_cast<std::size_t>(k) + 1));
+      state.Apply(high);
+      b.push_back(static_cast<std::uint8_t>(low | (high << 4)));
+    }
+  }
+  return b;
+}
+
+std::vector<std::uint8_t> MakeClip(const Table& table) {
+  const std::vector<std::int16_t> samples = Render(table);
+  return table.encoding == Encoding::ImaAdpcm ? EncodeImaAdpcmWav(samples, table.rate) : EncodeWav(samples, table.rate);
 }
 
 std::filesystem::path ClipPath(const std::filesystem::path& resources, const std::string& name) {

@@ -1,6 +1,6 @@
 #pragma once
-// The game's sound synthesiser: note tables in (a small JSON format of ours), 16-bit mono WAV
-// out. Every clip under resources/Audio/ is made from a table under resources/Audio/src/ by
+// The game's sound synthesiser: note tables in (a small JSON format of ours), mono WAV out:
+// 16-bit PCM for the effects, 4-bit IMA ADPCM (a quarter of the size) for the music loops. Every clip under resources/Audio/ is made from a table under resources/Audio/src/ by
 // kiva_sound; the same table always gives the same bytes, so a test can tell when a checked-in
 // clip is stale.
 //
@@ -10,6 +10,7 @@
 //   "loop":   true for music: the tails of notes running past the end wrap onto the start, so
 //             the clip repeats without a seam (default false: the clip is cut with a short fade)
 //   "gain":   the loudest sample's level, 0..1 (default 0.8); the mix is scaled to it
+//   "encoding": "pcm16" (default) or "ima_adpcm": how the WAV file stores the samples
 //   "voices": {"name": {...}, ...} instruments:
 //       "wave":    "sine", "triangle", "square", "noise", "pluck" (a plucked string), "fm"
 //       "attack", "decay", "release": seconds; "sustain": level 0..1 (the envelope)
@@ -42,6 +43,7 @@ class TableError : public std::runtime_error {
 };
 
 enum class Wave { Sine, Triangle, Square, Noise, Pluck, Fm };
+enum class Encoding { Pcm16, ImaAdpcm };
 
 struct Voice {
   Wave wave = Wave::Sine;
@@ -68,6 +70,7 @@ struct Table {
   double length = 0;
   bool loop = false;
   double gain = 0.8;
+  Encoding encoding = Encoding::Pcm16;
   std::map<std::string, Voice> voices;
   std::vector<Note> notes;
 };
@@ -85,6 +88,15 @@ Table ParseTableText(const std::string& name, const std::string& text);
 std::vector<std::int16_t> Render(const Table& table);
 // A RIFF/WAVE file of 16-bit mono PCM.
 std::vector<std::uint8_t> EncodeWav(const std::vector<std::int16_t>& samples, int rate);
+// A RIFF/WAVE file of mono IMA ADPCM. Every block but the last holds the same number of samples
+// (1 + a multiple of 8, up to 2041): AdpcmBlockSamples picks a size that divides the clip
+// exactly where one exists, so a decoder gives back exactly samples.size() samples without
+// trusting the "fact" chunk; otherwise the last block is padded with silence and only the
+// "fact" chunk tells the true count.
+int AdpcmBlockSamples(std::size_t frames);
+std::vector<std::uint8_t> EncodeImaAdpcmWav(const std::vector<std::int16_t>& samples, int rate);
+// The clip's file as kiva_sound writes it: the table rendered and stored in its encoding.
+std::vector<std::uint8_t> MakeClip(const Table& table);
 
 // Every table under <resources>/Audio/src/ (*.json, by name), parsed. Throws TableError naming
 // the file that is wrong.

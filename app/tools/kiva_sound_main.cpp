@@ -51,8 +51,7 @@ int main(int argc, char** argv) {
   std::vector<std::pair<std::filesystem::path, std::vector<std::uint8_t>>> clips;
   try {
     for (const kivasound::Table& table : kivasound::LoadTables(resources))
-      clips.emplace_back(kivasound::ClipPath(resources, table.name),
-                         kivasound::EncodeWav(kivasound::Render(table), table.rate));
+      clips.emplace_back(kivasound::ClipPath(resources, table.name), kivasound::MakeClip(table));
   } catch (const kivasound::TableError& e) {
     std::cerr << "kiva_sound: " << e.what() << "\n";
     return 1;
