@@ -109,7 +109,9 @@ TEST_F(SoundPlaybackTest, TheShippedClipsPlayForPanelsTapsBuildingsRoundsAndScen
     std::string list;
     for (const auto& c : clips) list += c + " ";
     for (const std::string& clip : step.heard) EXPECT_TRUE(Has(clips, clip)) << "heard: " << list;
-    if (!step.onEffectSource.empty()) EXPECT_EQ(EffectSourceClip(), step.onEffectSource) << "heard: " << list;
+    if (!step.onEffectSource.empty()) {
+      EXPECT_EQ(EffectSourceClip(), step.onEffectSource) << "heard: " << list;
+    }
     // Whatever plays is a shipped clip with its length.
     for (const std::string& clip : clips) {
       auto loaded = LoadClip(clip);

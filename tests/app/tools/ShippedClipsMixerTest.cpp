@@ -94,7 +94,9 @@ TEST(ShippedClipsMixer, SdlDecodesTheAdpcmCoderToTheSamplesItWasGiven) {
     const auto decoded = DecodeWithSdl(kivasound::EncodeImaAdpcmWav(c.samples, 22050), &error);
     ASSERT_EQ(decoded.size(), c.samples.size()) << error;
     EXPECT_GE(SignalToError(c.samples, decoded), c.minDb);
-    if (c.minDb >= 1000) EXPECT_EQ(decoded, c.samples);
+    if (c.minDb >= 1000) {
+      EXPECT_EQ(decoded, c.samples);
+    }
   }
 }
 

@@ -314,10 +314,11 @@ TEST(ShippedSounds, EveryClipIsWhatItsTableMakesNow) {
     EXPECT_TRUE(ReadBytes(clip) == kivasound::MakeClip(t))
         << clip << " differs from its table: run `build/bin/kiva_sound resources`";
   }
-  for (const auto& entry : fs::directory_iterator(kResources / "Audio"))
-    if (entry.is_regular_file())
-      EXPECT_TRUE(named.count(entry.path().filename().string()))
-          << entry.path() << " has no table under Audio/src/";
+  for (const auto& entry : fs::directory_iterator(kResources / "Audio")) {
+    if (entry.is_regular_file()) {
+      EXPECT_TRUE(named.count(entry.path().filename().string())) << entry.path() << " has no table under Audio/src/";
+    }
+  }
 }
 
 TEST(ShippedSounds, EveryEffectTheGamePlaysIsShortAndTheMusicLoopsAreLong) {
