@@ -184,7 +184,11 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::string audioError;
-  if (auto mixer = engine::SdlAudio::Create(&audioError)) engine::SetAudioBackend(std::move(mixer));
+  if (auto mixer = engine::SdlAudio::Create(&audioError)) {
+    engine::SetAudioBackend(std::move(mixer));
+  } else {
+    engine::DevLog::Log("sounds are silent: " + audioError);
+  }
   engine::Host::SetBackend(backend.get());
   const int rc = runGame(*options);
   engine::World::Reset();

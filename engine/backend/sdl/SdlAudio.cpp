@@ -22,6 +22,9 @@ struct SdlAudio::Clip {
 };
 
 std::unique_ptr<SdlAudio> SdlAudio::Create(std::string* error) {
+  // A compressed WAV's "fact" chunk gives its true sample count, which is the length the clip
+  // loader reports; SDL would otherwise play the padding of the last block too.
+  SDL_SetHint(SDL_HINT_WAVE_FACT_CHUNK, "truncate");
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     if (error) *error = std::string("no audio: ") + SDL_GetError();
     return nullptr;
