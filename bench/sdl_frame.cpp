@@ -222,6 +222,24 @@ BENCHMARK(BM_Frame5000Placeholders200Texts)->Unit(benchmark::kMillisecond);
 void BM_Frame5000SvgSprites200Texts(benchmark::State& state) { steady(state, Pictures::Vectors); }
 BENCHMARK(BM_Frame5000SvgSprites200Texts)->Unit(benchmark::kMillisecond);
 
+// The frame after the resources changed: all forty vector pictures rasterised anew at their
+// size steps and packed into the atlas, which a steady frame never does.
+void BM_FirstFrameSvgSprites200Texts(benchmark::State& state) {
+  SdlBackend& b = backend(state);
+  if (state.error_occurred()) return;
+  const DrawList frame = makeFrame(5000, 200, Pictures::Vectors);
+  b.Present(frame);
+  const int before = b.paintStats().rasterised;
+  for (auto _ : state) {
+    Resources::ClearCaches();
+    b.Present(frame);
+  }
+  label(state, b);
+  state.counters["rasterised_per_frame"] =
+      static_cast<double>(b.paintStats().rasterised - before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_FirstFrameSvgSprites200Texts)->Unit(benchmark::kMillisecond);
+
 // A tenth of the texts change every frame (counters, timers), so they are rendered anew.
 void BM_Frame5000Sprites200TextsChanging(benchmark::State& state) {
   SdlBackend& b = backend(state);

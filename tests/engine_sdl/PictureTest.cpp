@@ -6,8 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <memory>
+#include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -252,6 +255,54 @@ TEST_F(Pictures, ARowOfDifferentPicturesIsOneDrawCall) {
   // A clip change or a text starts a new batch; that is all.
   Draw({row[0], row[1], PushClip{{0, 0, 540, 960}}, row[2], PopClip{}, row[3]});
   EXPECT_EQ(painter->stats().drawCalls, 3);
+}
+
+TEST_F(Pictures, AFrameOfThousandsOfSpritesIsOneDrawCallAndRasterisesEachStepOnce) {
+  // Forty pictures, three thousand sprites of sizes spread over three steps, drawn in a
+  // shuffled order: the batch never breaks and no picture is rasterised twice at a step.
+  for (int i = 0; i < 40; ++i) {
+    char colour[8];
+    std::snprintf(colour, sizeof colour, "#%02x%02x%02x", 40 + i * 5, 200 - i * 4, (i * 37) % 256);
+    res->File("Art/many/p" + std::to_string(i) + ".svg", solidSvg(colour));
+  }
+  unsigned seed = 7;
+  auto rnd = [&](int n) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 8) % static_cast<unsigned>(n));
+  };
+  const float sizes[] = {20, 40, 60};  // steps 32, 48 and 64 on a window of one pixel a point
+  std::vector<DrawCommand> frame;
+  std::set<std::pair<int, int>> used;  // (picture, size step) pairs the frame asks for
+  for (int i = 0; i < 3000; ++i) {
+    const int pic = rnd(40), size = rnd(3);
+    used.insert({pic, size});
+    DrawSprite s = Sprite("Art/many/p" + std::to_string(pic),
+                          {static_cast<float>(rnd(500)), static_cast<float>(rnd(900)), sizes[size], sizes[size]});
+    s.mirror = rnd(2) == 1;
+    frame.push_back(s);
+  }
+  ASSERT_EQ(canvas->box.scale, 1.0f);
+  Draw(frame);
+  EXPECT_EQ(painter->stats().drawCalls, 1);
+  EXPECT_EQ(painter->stats().pictures, 3000);
+  EXPECT_EQ(painter->stats().atlasPages, 1);
+  EXPECT_EQ(painter->stats().rasterised, static_cast<int>(used.size()));
+  // The next frames are all cache hits.
+  Draw(frame);
+  Draw(frame);
+  EXPECT_EQ(painter->stats().rasterised, static_cast<int>(used.size()));
+  EXPECT_EQ(painter->stats().drawCalls, 1);
+
+  // The same sprites with every picture missing: labelled placeholders, whose names are
+  // texts of their own and cost a draw call each.
+  for (DrawCommand& c : frame) {
+    DrawSprite& s = std::get<DrawSprite>(c);
+    s.missing = true;
+    s.label = "木屋";
+  }
+  Draw(frame);
+  EXPECT_EQ(painter->stats().placeholders, 3000);
+  EXPECT_GT(painter->stats().drawCalls, 1000);
 }
 
 TEST_F(Pictures, MirrorRotationAndFillsMapOntoThePicturesPartOfItsPage) {

@@ -293,7 +293,7 @@ void SdlPainter::sprite(const DrawSprite& s) {
   // placeholder; no picture at all is a plain tinted quad.
   AtlasRegion pic;
   if (!s.missing && !s.sprite.empty()) pic = Picture(s.sprite, std::max(s.rect.w, s.rect.h) * box_.scale);
-  if (s.missing && !s.sprite.empty()) logOnce(s.sprite, "picture missing: " + s.sprite + " (drawn as a placeholder)");
+  if (s.missing && !s.sprite.empty() && !logged_.count(s.sprite)) logOnce(s.sprite, "picture missing: " + s.sprite + " (drawn as a placeholder)");
   if (s.missing || (!s.sprite.empty() && !pic.texture)) {
     ++stats_.placeholders;
     placeholder(s);
