@@ -374,6 +374,35 @@ TEST_F(Pictures, APictureBiggerThanHalfAPageGetsATextureOfItsOwn) {
   EXPECT_TRUE(Near(canvas->At(40, 625), 255, 0, 0, 6));
 }
 
+TEST_F(Pictures, AFullAtlasIsPackedAgainAndEveryPictureStillDraws) {
+  // Pages of 128 pixels hold one 64-pixel picture each; two pages for three pictures.
+  PainterOptions small;
+  small.atlasPageSize = 128;
+  small.atlasMaxPages = 2;
+  painter = std::make_unique<SdlPainter>(canvas->renderer, small);
+  const char* colours[] = {"#ff0000", "#00ff00", "#0000ff"};
+  const int want[][3] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}};
+  std::vector<DrawCommand> frame;
+  for (int i = 0; i < 3; ++i) {
+    res->File("Art/full/c" + std::to_string(i) + ".svg", solidSvg(colours[i]));
+    frame.push_back(Sprite("Art/full/c" + std::to_string(i), {50.0f + 100 * i, 300, 60, 60}));
+  }
+  for (int round = 0; round < 3; ++round) {
+    canvas->Clear(0, 0, 0);
+    Draw(frame);
+    EXPECT_EQ(painter->stats().pictures, 3);
+    EXPECT_EQ(painter->stats().placeholders, 0);
+    EXPECT_LE(painter->stats().atlasPages, 2);
+    for (int i = 0; i < 3; ++i) {
+      SCOPED_TRACE(std::to_string(round) + " " + colours[i]);
+      Rgba p = canvas->At(80.0f + 100 * i, 330);
+      EXPECT_TRUE(Near(p, want[i][0], want[i][1], want[i][2], 6)) << Show(p);
+    }
+  }
+  EXPECT_EQ(Logged("atlas full"), 1);
+  EXPECT_EQ(Logged("could not be made"), 0);
+}
+
 // The packing itself, on small pages: shelves fill, a new page opens when one is full, and no
 // two pictures (with their padding) overlap.
 TEST(PictureAtlasPacking, PagesFillThenANewOneOpensUpToTheLimit) {

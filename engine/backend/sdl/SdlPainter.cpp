@@ -61,7 +61,7 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer, const PainterOptions& options)
     Resources::AddCacheClearer([] { ++resourceGeneration(); });
   }
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-  atlas_ = std::make_unique<PictureAtlas>(renderer_);
+  atlas_ = std::make_unique<PictureAtlas>(renderer_, options.atlasPageSize, 2, options.atlasMaxPages);
   if (TTF_Init() != 0) DevLog::Error(std::string("text disabled: TTF_Init: ") + TTF_GetError());
   std::vector<std::string> missing;
   const std::vector<FontChoice> chain = FindFontChain(options.fontFile, &fontNotes_, &missing);
@@ -162,11 +162,12 @@ AtlasRegion SdlPainter::Picture(const std::string& path, float pixels) {
     logOnce(path, "picture " + entry.file.string() + " unreadable: " + why + " (drawn as a placeholder)");
     return {};
   }
-  if (!atlas_) atlas_ = std::make_unique<PictureAtlas>(renderer_);
   AtlasRegion region;
   PictureAtlas::Result result = atlas_->Add(surface, region);
   if (result == PictureAtlas::Result::Full) {
     // Every page is taken: start the atlas again with what is drawn from now on.
+    logOnce("\n atlas full", "picture atlas full (" + std::to_string(atlas_->pages()) +
+                                 " pages): packed again from what is drawn now");
     for (auto& [p, e] : pictures_) e.steps.clear();
     flush();
     batchTexture_ = nullptr;

@@ -24,6 +24,8 @@ struct PainterOptions {
   std::string fontFile;          // empty: search (see FindCjkFont)
   size_t maxCachedTexts = 1024;  // rendered text blocks kept
   size_t maxCachedTextBytes = 64u << 20;
+  int atlasPageSize = 2048;  // pixels a side (less when the renderer cannot make it)
+  int atlasMaxPages = 8;     // past this the atlas is packed again from what is drawn
 };
 
 class SdlPainter {
