@@ -7,10 +7,12 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <new>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,6 +20,22 @@
 #include "engine/Resources.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/render/DrawList.h"
+
+// Heap allocations made by this program (SDL's own C allocations aside): a measure of a
+// frame's work that does not move with the machine's load the way its time does.
+namespace {
+std::atomic<long long> allocations{0};
+}  // namespace
+
+// The replacements pair malloc with free themselves; GCC sees only new freed by free.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t n) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -192,6 +210,16 @@ DrawList makeFrame(int sprites, int texts, Pictures kind = Pictures::Bitmaps) {
   return list;
 }
 
+// Frames of a timed loop and the allocations they made, read when the loop ends.
+struct AllocationCount {
+  long long start = allocations.load();
+  void Report(benchmark::State& state) const {
+    if (state.iterations() == 0) return;
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(allocations.load() - start) / static_cast<double>(state.iterations());
+  }
+};
+
 void label(benchmark::State& state, SdlBackend& b) {
   state.SetLabel(b.videoDriver() + "/" + b.rendererName());
   const PaintStats p = b.paintStats();
@@ -207,7 +235,9 @@ void steady(benchmark::State& state, Pictures kind) {
   if (state.error_occurred()) return;
   const DrawList frame = makeFrame(5000, 200, kind);
   b.Present(frame);
+  const AllocationCount count;
   for (auto _ : state) b.Present(frame);
+  count.Report(state);
   label(state, b);
 }
 
@@ -230,10 +260,12 @@ void BM_FirstFrameSvgSprites200Texts(benchmark::State& state) {
   const DrawList frame = makeFrame(5000, 200, Pictures::Vectors);
   b.Present(frame);
   const int before = b.paintStats().rasterised;
+  const AllocationCount count;
   for (auto _ : state) {
     Resources::ClearCaches();
     b.Present(frame);
   }
+  count.Report(state);
   label(state, b);
   state.counters["rasterised_per_frame"] =
       static_cast<double>(b.paintStats().rasterised - before) / static_cast<double>(state.iterations());
@@ -246,12 +278,14 @@ void BM_Frame5000Sprites200TextsChanging(benchmark::State& state) {
   if (state.error_occurred()) return;
   DrawList frame = makeFrame(5000, 200);
   int tick = 0;
+  const AllocationCount count;
   for (auto _ : state) {
     ++tick;
     for (size_t i = 5000; i < frame.commands.size(); i += 10)
       std::get<DrawText>(frame.commands[i]).text = "第" + std::to_string(tick) + "周 " + std::to_string(i);
     b.Present(frame);
   }
+  count.Report(state);
   label(state, b);
 }
 BENCHMARK(BM_Frame5000Sprites200TextsChanging)->Unit(benchmark::kMillisecond);
