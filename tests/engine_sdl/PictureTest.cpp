@@ -138,7 +138,7 @@ TEST_F(Pictures, SizesRoundUpToStepsAndNearSizesShareOne) {
   EXPECT_EQ(near.w, 48);
   EXPECT_EQ(near.u0, small.u0);
   EXPECT_EQ(near.v0, small.v0);
-  EXPECT_NE(big.u0 == small.u0 && big.v0 == small.v0, true);
+  EXPECT_FALSE(big.u0 == small.u0 && big.v0 == small.v0);
   EXPECT_EQ(painter->stats().rasterised, 2);
 
   // Through drawing: the size is the sprite's longer side in window pixels, so the same
@@ -159,6 +159,40 @@ TEST_F(Pictures, SizesRoundUpToStepsAndNearSizesShareOne) {
   EXPECT_EQ(rasterisedFor(twice, {40, 44, 47}), 1);
   SdlPainter onTwice(twice.renderer);
   EXPECT_EQ(onTwice.Picture("Art/quad", 40 * twice.box.scale).w, 96);
+}
+
+TEST_F(Pictures, AStretchedDrawTakesTheStepThatCoversItsShorterSideToo) {
+  // A tall picture drawn square: its 1:2 raster must be 100 wide, so 200 or more tall.
+  res->File("Art/tower.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 50 100\">"
+                             "<rect width=\"50\" height=\"100\" fill=\"#00ff00\"/></svg>");
+  struct Case {
+    const char* path;
+    float w, h;
+    int rasterW, rasterH;
+  } cases[] = {
+      {"Art/tower", 100, 100, 128, 256},  // stretched wide
+      {"Art/tower", 50, 100, 64, 128},    // in its own proportions
+      {"Art/wide", 100, 100, 256, 128},   // a 2:1 picture stretched tall
+      {"Art/wide", 100, 20, 128, 64},     // squashed: the longer side decides
+      {"Art/quad", 30, 90, 96, 96},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.path) + " " + std::to_string(c.w) + "x" + std::to_string(c.h));
+    AtlasRegion r = painter->PictureFor(c.path, c.w, c.h);
+    ASSERT_TRUE(r.texture);
+    EXPECT_EQ(r.w, c.rasterW);
+    EXPECT_EQ(r.h, c.rasterH);
+  }
+  // Through drawing: the square draw of the tower took that same step, and only it.
+  canvas->Clear(0, 0, 0);
+  SdlPainter fresh(canvas->renderer);
+  DrawList list;
+  list.commands.push_back(Sprite("Art/tower", {100, 100, 100, 100}));
+  fresh.Draw(list, canvas->box);
+  EXPECT_EQ(fresh.stats().rasterised, 1);
+  fresh.Picture("Art/tower", 256);
+  EXPECT_EQ(fresh.stats().rasterised, 1);
+  EXPECT_TRUE(Near(canvas->At(105, 150), 0, 255, 0, 6)) << Show(canvas->At(105, 150));
 }
 
 TEST_F(Pictures, AMissingPictureIsAPlaceholderLoggedOnceAcrossFrames) {

@@ -9,6 +9,7 @@
 #include <numbers>
 
 #include "engine/DevLog.h"
+#include "engine/render/PictureSize.h"
 #include "engine/Resources.h"
 #include "engine/backend/sdl/FillShape.h"
 
@@ -113,7 +114,7 @@ void SdlPainter::logOnce(const std::string& path, const std::string& message) {
   if (logged_.insert(path).second) DevLog::Error(message);
 }
 
-AtlasRegion SdlPainter::Picture(const std::string& path, float pixels) {
+SdlPainter::PictureEntry& SdlPainter::entryOf(const std::string& path) {
   if (resourceGeneration_ != resourceGeneration()) {
     // Other files now: everything is loaded and reported anew.
     dropPictures();
@@ -136,8 +137,26 @@ AtlasRegion SdlPainter::Picture(const std::string& path, float pixels) {
       std::string ext = file->extension().string();
       std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
       entry.bitmap = ext != ".svg";
+      if (!entry.bitmap)
+        if (auto size = PictureFileSize(entry.file)) entry.aspect = size->x / size->y;
     }
   }
+  return entry;
+}
+
+AtlasRegion SdlPainter::PictureFor(const std::string& path, float w, float h) {
+  const PictureEntry& entry = entryOf(path);
+  float pixels = std::max(w, h);
+  if (!entry.bitmap && entry.aspect > 0) {
+    // The rasterised picture's longer side that covers the draw on both sides, for a draw
+    // stretched across the picture's own proportions.
+    pixels = std::max(w / std::min(1.0f, entry.aspect), h / std::min(1.0f, 1 / entry.aspect));
+  }
+  return Picture(path, pixels);
+}
+
+AtlasRegion SdlPainter::Picture(const std::string& path, float pixels) {
+  PictureEntry& entry = entryOf(path);
   if (entry.failed) return {};
   const int step = entry.bitmap ? 0 : SizeStep(pixels);
   for (const auto& [s, region] : entry.steps)
@@ -293,7 +312,7 @@ void SdlPainter::sprite(const DrawSprite& s) {
   // A picture the collectors know is absent, or one that fails to load here, gets its
   // placeholder; no picture at all is a plain tinted quad.
   AtlasRegion pic;
-  if (!s.missing && !s.sprite.empty()) pic = Picture(s.sprite, std::max(s.rect.w, s.rect.h) * box_.scale);
+  if (!s.missing && !s.sprite.empty()) pic = PictureFor(s.sprite, s.rect.w * box_.scale, s.rect.h * box_.scale);
   if (s.missing && !s.sprite.empty() && !logged_.count(s.sprite)) logOnce(s.sprite, "picture missing: " + s.sprite + " (drawn as a placeholder)");
   if (s.missing || (!s.sprite.empty() && !pic.texture)) {
     ++stats_.placeholders;

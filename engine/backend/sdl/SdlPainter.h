@@ -54,6 +54,9 @@ class SdlPainter {
   // into the atlas. No texture when the picture is missing or unreadable; that is logged once
   // per path and never retried until the resources change.
   AtlasRegion Picture(const std::string& path, float pixels);
+  // The picture for a draw `w` by `h` pixels: the step whose rasterisation covers both sides,
+  // so that a picture stretched across its own proportions is never enlarged.
+  AtlasRegion PictureFor(const std::string& path, float w, float h);
   // The size a vector picture drawn `pixels` pixels on its longer side is rasterised at: the
   // first step at or above it (the largest step for anything bigger).
   static int SizeStep(float pixels);
@@ -84,6 +87,8 @@ class SdlPainter {
   void flush();
   void applyClip();
   void dropPictures();
+  struct PictureEntry;
+  PictureEntry& entryOf(const std::string& path);
   void logOnce(const std::string& path, const std::string& message);
 
   SDL_Renderer* renderer_;
@@ -95,6 +100,7 @@ class SdlPainter {
     std::filesystem::path file;
     bool bitmap = false;  // PNG or JPEG: one size only
     bool failed = false;  // missing or unreadable: placeholdered without another try
+    float aspect = 0;     // a vector picture's width over height, 0 when its header gives none
     std::vector<std::pair<int, AtlasRegion>> steps;  // (size step, region); step 0 for a bitmap
   };
   std::unordered_map<std::string, PictureEntry> pictures_;
