@@ -46,7 +46,7 @@ class SpriteRenderer : public Renderer, public Fadeable {
   void SetFadeAlpha(float a) override { color.a = a; }
 };
 
-// Whether a picture exists under the resources (.png or .jpg), remembered per path.
+// Whether a picture exists under the resources (.svg, .png or .jpg), remembered per path.
 bool PictureExists(const std::string& path);
 // "box", "block", "token", "disc"; false for anything else.
 bool ParsePlaceholder(const std::string& name, Placeholder& out);

@@ -1,19 +1,19 @@
 #include "engine/ui/Image.h"
 
-#include <fstream>
 #include <map>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/Object.h"
 #include "engine/Resources.h"
+#include "engine/render/PictureSize.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UiJson.h"
 
 namespace engine {
 namespace {
 
-std::optional<Vec2> pngSize(const std::string& sprite) {
+std::optional<Vec2> fileSize(const std::string& sprite) {
   static std::map<std::string, std::optional<Vec2>> cache;
   static bool registered = false;
   if (!registered) {
@@ -21,26 +21,14 @@ std::optional<Vec2> pngSize(const std::string& sprite) {
     Resources::AddCacheClearer([] { cache.clear(); });
   }
   if (auto it = cache.find(sprite); it != cache.end()) return it->second;
-  std::optional<Vec2> size;
-  if (auto file = Resources::Find(sprite, {".png"})) {
-    std::ifstream in(*file, std::ios::binary);
-    unsigned char h[24] = {};
-    // The signature, then the IHDR chunk with width and height big-endian at 16 and 20.
-    if (in.read(reinterpret_cast<char*>(h), sizeof h) && h[0] == 0x89 && h[1] == 'P' && h[12] == 'I' &&
-        h[13] == 'H' && h[14] == 'D' && h[15] == 'R') {
-      auto be = [&](int at) {
-        return static_cast<float>((static_cast<unsigned>(h[at]) << 24) | (static_cast<unsigned>(h[at + 1]) << 16) |
-                                  (static_cast<unsigned>(h[at + 2]) << 8) | static_cast<unsigned>(h[at + 3]));
-      };
-      size = Vec2{be(16), be(20)};
-    }
-  }
+  // The header of the picture's file (SVG or PNG); nothing is drawn for it.
+  const std::optional<Vec2> size = PictureSize(sprite);
   cache[sprite] = size;
   return size;
 }
 
 Image::SizeSource& sizeSource() {
-  static Image::SizeSource source = pngSize;
+  static Image::SizeSource source = fileSize;
   return source;
 }
 
@@ -59,7 +47,7 @@ FillMethod fillByName(const std::string& name) {
 
 }  // namespace
 
-void Image::SetSpriteSizeSource(SizeSource source) { sizeSource() = source ? std::move(source) : pngSize; }
+void Image::SetSpriteSizeSource(SizeSource source) { sizeSource() = source ? std::move(source) : fileSize; }
 
 std::optional<Vec2> Image::SpriteSize(const std::string& s) {
   if (s.empty()) return std::nullopt;

@@ -28,7 +28,7 @@ class Image : public Graphic {
   // Where the picture lands inside `rect` (smaller than it when the aspect is kept).
   Rect PictureRect(const Rect& rect) const;
 
-  // The size of a picture in pixels, when known. The default reads PNG headers of resources;
+  // The size of a picture in pixels, when known. The default reads the SVG or PNG file's header;
   // a backend may install its own.
   using SizeSource = std::function<std::optional<Vec2>(const std::string& sprite)>;
   static void SetSpriteSizeSource(SizeSource source);

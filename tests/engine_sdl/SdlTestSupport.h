@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -114,6 +115,12 @@ class ScratchResources {
     std::filesystem::create_directories(file.parent_path());
     ASSERT_EQ(IMG_SavePNG(s, file.string().c_str()), 0) << IMG_GetError();
     SDL_FreeSurface(s);
+  }
+  // Writes a file's text at a resource path given with its extension ("Art/hut.svg").
+  void File(const std::string& pathWithExtension, const std::string& text) {
+    std::filesystem::path file = root / pathWithExtension;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
   }
   std::filesystem::path root;
 };

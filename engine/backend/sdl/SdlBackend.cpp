@@ -444,5 +444,6 @@ std::string SdlBackend::fontFile() const { return impl_->painter->font().file; }
 std::string SdlBackend::rendererName() const { return impl_->rendererName; }
 std::string SdlBackend::videoDriver() const { return impl_->videoDriver; }
 bool SdlBackend::vsync() const { return impl_->vsync; }
+PaintStats SdlBackend::paintStats() const { return impl_->painter ? impl_->painter->stats() : PaintStats{}; }
 
 }  // namespace engine

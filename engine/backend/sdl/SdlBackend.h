@@ -6,6 +6,7 @@
 
 #include "engine/Host.h"
 #include "engine/backend/sdl/Letterbox.h"
+#include "engine/backend/sdl/PaintStats.h"
 
 namespace engine {
 
@@ -53,6 +54,8 @@ class SdlBackend : public Backend {
   std::string rendererName() const;  // SDL's render driver: "opengl", "software", ...
   std::string videoDriver() const;   // SDL's video driver: "x11", "wayland", "offscreen", ...
   bool vsync() const;
+  // What drawing the last frame took: draw calls, pictures, placeholders, atlas pages.
+  PaintStats paintStats() const;
 
   struct Impl;
 

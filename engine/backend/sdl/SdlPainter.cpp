@@ -3,10 +3,13 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 
 #include "engine/DevLog.h"
+#include "engine/render/PictureSize.h"
 #include "engine/Resources.h"
 #include "engine/backend/sdl/FillShape.h"
 
@@ -59,6 +62,7 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer, const PainterOptions& options)
     Resources::AddCacheClearer([] { ++resourceGeneration(); });
   }
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+  atlas_ = std::make_unique<PictureAtlas>(renderer_, options.atlasPageSize, 2, options.atlasMaxPages);
   if (TTF_Init() != 0) DevLog::Error(std::string("text disabled: TTF_Init: ") + TTF_GetError());
   std::vector<std::string> missing;
   const std::vector<FontChoice> chain = FindFontChain(options.fontFile, &fontNotes_, &missing);
@@ -76,46 +80,134 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer, const PainterOptions& options)
 SdlPainter::~SdlPainter() {
   texts_.reset();
   DropTextures();
+  atlas_.reset();
   fonts_.reset();
   TTF_Quit();
   IMG_Quit();
 }
 
-void SdlPainter::DropTextures() {
-  for (auto& [path, tex] : pictures_)
-    if (tex) SDL_DestroyTexture(tex);
+namespace {
+// Sizes (pixels on the longer side) vector pictures are rasterised at: a draw uses the first
+// step at or above its own size, so nearby sizes share one rasterisation.
+constexpr int kSizeSteps[] = {32, 48, 64, 96, 128, 192, 256, 384, 512, 768, 1024, 1536, 2048};
+}  // namespace
+
+int SdlPainter::SizeStep(float pixels) {
+  for (int step : kSizeSteps)
+    if (pixels <= static_cast<float>(step)) return step;
+  return kSizeSteps[std::size(kSizeSteps) - 1];
+}
+
+void SdlPainter::dropPictures() {
+  flush();
+  batchTexture_ = nullptr;
   pictures_.clear();
+  if (atlas_) atlas_->Clear();
+}
+
+void SdlPainter::DropTextures() {
+  dropPictures();
   if (texts_) texts_->Clear();
 }
 
-SDL_Texture* SdlPainter::Picture(const std::string& path) {
+void SdlPainter::logOnce(const std::string& path, const std::string& message) {
+  if (logged_.insert(path).second) DevLog::Error(message);
+}
+
+SdlPainter::PictureEntry& SdlPainter::entryOf(const std::string& path) {
   if (resourceGeneration_ != resourceGeneration()) {
-    for (auto& [p, tex] : pictures_)
-      if (tex) SDL_DestroyTexture(tex);
-    pictures_.clear();
+    // Other files now: everything is loaded and reported anew.
+    dropPictures();
+    logged_.clear();
     resourceGeneration_ = resourceGeneration();
   }
-  auto it = pictures_.find(path);
-  if (it != pictures_.end()) return it->second;
-  SDL_Texture* tex = nullptr;
-  std::string tooBig;
-  if (auto file = Resources::Find(path, {".svg", ".png", ".jpg"}); file && !CheckFileSize(*file, kMaxMediaFileBytes, &tooBig)) {
-    DevLog::Error("picture refused: " + tooBig);
-  } else if (file) {
-    tex = IMG_LoadTexture(renderer_, file->string().c_str());
-    if (tex) {
-      SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-      SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+  auto [it, added] = pictures_.try_emplace(path);
+  PictureEntry& entry = it->second;
+  if (added) {
+    std::string tooBig;
+    auto file = Resources::Find(path, {".svg", ".png", ".jpg"});
+    if (!file) {
+      entry.failed = true;
+      logOnce(path, "picture missing: " + path + " (drawn as a placeholder)");
+    } else if (!CheckFileSize(*file, kMaxMediaFileBytes, &tooBig)) {
+      entry.failed = true;
+      logOnce(path, "picture refused: " + tooBig);
     } else {
-      DevLog::Error("picture " + file->string() + " unreadable: " + IMG_GetError());
+      entry.file = *file;
+      std::string ext = file->extension().string();
+      std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+      entry.bitmap = ext != ".svg";
+      if (!entry.bitmap)
+        if (auto size = PictureFileSize(entry.file)) entry.aspect = size->x / size->y;
     }
   }
-  pictures_.emplace(path, tex);
-  return tex;
+  return entry;
+}
+
+AtlasRegion SdlPainter::PictureFor(const std::string& path, float w, float h) {
+  const PictureEntry& entry = entryOf(path);
+  float pixels = std::max(w, h);
+  if (!entry.bitmap && entry.aspect > 0) {
+    // The rasterised picture's longer side that covers the draw on both sides, for a draw
+    // stretched across the picture's own proportions.
+    pixels = std::max(w / std::min(1.0f, entry.aspect), h / std::min(1.0f, 1 / entry.aspect));
+  }
+  return Picture(path, pixels);
+}
+
+AtlasRegion SdlPainter::Picture(const std::string& path, float pixels) {
+  PictureEntry& entry = entryOf(path);
+  if (entry.failed) return {};
+  const int step = entry.bitmap ? 0 : SizeStep(pixels);
+  for (const auto& [s, region] : entry.steps)
+    if (s == step) return region;
+
+  SDL_Surface* surface = nullptr;
+  std::string why;
+  if (entry.bitmap) {
+    surface = IMG_Load(entry.file.string().c_str());
+    if (!surface) why = IMG_GetError();
+  } else if (auto bytes = ReadFileBytes(entry.file, kMaxMediaFileBytes, &why)) {
+    if (SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()))) {
+      // Fits the step on both sides, so the longer side is the step and the aspect is kept.
+      surface = IMG_LoadSizedSVG_RW(rw, step, step);
+      SDL_RWclose(rw);
+      if (surface) ++stats_.rasterised;
+    }
+    if (!surface) why = IMG_GetError();
+  }
+  if (!surface) {
+    entry.failed = true;
+    logOnce(path, "picture " + entry.file.string() + " unreadable: " + why + " (drawn as a placeholder)");
+    return {};
+  }
+  AtlasRegion region;
+  PictureAtlas::Result result = atlas_->Add(surface, region);
+  if (result == PictureAtlas::Result::Full) {
+    // Every page is taken: start the atlas again with what is drawn from now on.
+    logOnce("\n atlas full", "picture atlas full (" + std::to_string(atlas_->pages()) +
+                                 " pages): packed again from what is drawn now");
+    for (auto& [p, e] : pictures_) e.steps.clear();
+    flush();
+    batchTexture_ = nullptr;
+    atlas_->Clear();
+    result = atlas_->Add(surface, region);
+  }
+  SDL_FreeSurface(surface);
+  if (result != PictureAtlas::Result::Added) {
+    entry.failed = true;
+    logOnce(path, "picture " + entry.file.string() + " could not be made a texture: " + SDL_GetError());
+    return {};
+  }
+  entry.steps.emplace_back(step, region);
+  return region;
 }
 
 void SdlPainter::Draw(const DrawList& list, const Letterbox& box) {
   box_ = box;
+  const int rasterised = stats_.rasterised;
+  stats_ = PaintStats{};
+  stats_.rasterised = rasterised;
   base_ = {static_cast<int>(std::lround(box.offsetX)), static_cast<int>(std::lround(box.offsetY)),
            static_cast<int>(std::lround(box.contentW())), static_cast<int>(std::lround(box.contentH()))};
   clips_.clear();
@@ -134,6 +226,8 @@ void SdlPainter::Draw(const DrawList& list, const Letterbox& box) {
   }
   flush();
   SDL_RenderSetClipRect(renderer_, nullptr);
+  stats_.atlasPages = atlas_ ? atlas_->pages() : 0;
+  stats_.ownTextures = atlas_ ? atlas_->ownTextures() : 0;
 }
 
 // ---- batching -----------------------------------------------------------------------------
@@ -142,6 +236,7 @@ void SdlPainter::flush() {
   if (!indices_.empty()) {
     SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()),
                        indices_.data(), static_cast<int>(indices_.size()));
+    ++stats_.drawCalls;
   }
   vertices_.clear();
   indices_.clear();
@@ -151,12 +246,18 @@ void SdlPainter::fan(SDL_Texture* tex, const std::vector<Vertex2>& pts, SDL_Colo
   if (pts.size() < 3 || c.a == 0) return;
   const SDL_Rect& clip = clips_.empty() ? base_ : clips_.back();
   if (clip.w <= 0 || clip.h <= 0) return;
+  // Plain geometry drawn while an atlas page is the batch's texture takes the page's white
+  // block, so that it joins the batch instead of breaking it.
+  float whiteU = 0, whiteV = 0;
+  const bool white = !tex && atlas_ && atlas_->WhiteTexel(batchTexture_, whiteU, whiteV);
+  if (white) tex = batchTexture_;
   if (tex != batchTexture_) {
     flush();
     batchTexture_ = tex;
   }
   const int first = static_cast<int>(vertices_.size());
-  for (const Vertex2& p : pts) vertices_.push_back({{p.pos.x, p.pos.y}, c, {p.uv.x, p.uv.y}});
+  for (const Vertex2& p : pts)
+    vertices_.push_back({{p.pos.x, p.pos.y}, c, white ? SDL_FPoint{whiteU, whiteV} : SDL_FPoint{p.uv.x, p.uv.y}});
   for (size_t i = 1; i + 1 < pts.size(); ++i) {
     indices_.push_back(first);
     indices_.push_back(first + static_cast<int>(i));
@@ -210,11 +311,17 @@ void SdlPainter::sprite(const DrawSprite& s) {
   if (s.rect.w <= 0 || s.rect.h <= 0) return;
   // A picture the collectors know is absent, or one that fails to load here, gets its
   // placeholder; no picture at all is a plain tinted quad.
-  SDL_Texture* tex = s.missing || s.sprite.empty() ? nullptr : Picture(s.sprite);
-  if (s.missing || (!s.sprite.empty() && !tex)) {
+  AtlasRegion pic;
+  if (!s.missing && !s.sprite.empty()) pic = PictureFor(s.sprite, s.rect.w * box_.scale, s.rect.h * box_.scale);
+  if (s.missing && !s.sprite.empty() && !logged_.count(s.sprite)) logOnce(s.sprite, "picture missing: " + s.sprite + " (drawn as a placeholder)");
+  if (s.missing || (!s.sprite.empty() && !pic.texture)) {
+    ++stats_.placeholders;
     placeholder(s);
     return;
   }
+  if (pic.texture) ++stats_.pictures;
+  SDL_Texture* tex = pic.texture;
+  const float du = pic.u1 - pic.u0, dv = pic.v1 - pic.v0;
   std::vector<Vec2> local = FillPolygon(s.fill, s.fillAmount, s.fillOrigin, s.fillClockwise);
   if (local.empty()) return;
   const Vec2 centre{s.rect.x + s.rect.w / 2, s.rect.y + s.rect.h / 2};
@@ -229,7 +336,8 @@ void SdlPainter::sprite(const DrawSprite& s) {
       Vec2 d = p - centre;
       p = {centre.x + d.x * cs - d.y * sn, centre.y + d.x * sn + d.y * cs};
     }
-    pts.push_back({box_.ToPixel(p), {uv.x, 1 - uv.y}});
+    // The unit square's texture coordinates mapped onto the picture's part of its texture.
+    pts.push_back({box_.ToPixel(p), {pic.u0 + uv.x * du, pic.v0 + (1 - uv.y) * dv}});
   }
   if (s.rotation != 0 && pts.size() == 4) {
     // Fan a turned quad from its centre: SDL's software renderer takes two triangles that

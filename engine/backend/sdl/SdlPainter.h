@@ -4,12 +4,17 @@
 // code.
 #include <SDL.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "engine/backend/sdl/Letterbox.h"
+#include "engine/backend/sdl/PaintStats.h"
+#include "engine/backend/sdl/PictureAtlas.h"
 #include "engine/backend/sdl/SdlText.h"
 #include "engine/render/DrawList.h"
 
@@ -19,6 +24,8 @@ struct PainterOptions {
   std::string fontFile;          // empty: search (see FindCjkFont)
   size_t maxCachedTexts = 1024;  // rendered text blocks kept
   size_t maxCachedTextBytes = 64u << 20;
+  int atlasPageSize = 2048;  // pixels a side (less when the renderer cannot make it)
+  int atlasMaxPages = 8;     // past this the atlas is packed again from what is drawn
 };
 
 class SdlPainter {
@@ -41,10 +48,22 @@ class SdlPainter {
   // What the font search refused, for the log.
   const std::string& fontSearchNotes() const { return fontNotes_; }
   const TextCache& texts() const { return *texts_; }
-  // The picture of a resource path, loaded once; null when it is missing or unreadable.
-  SDL_Texture* Picture(const std::string& path);
+  // The picture of a resource path ("<path>.svg" before ".png") for a draw `pixels` pixels on
+  // its longer side. A vector picture is rasterised at the size step at or above that (see
+  // SizeStep), keeping its aspect; a bitmap keeps its own size. Each is loaded once per step
+  // into the atlas. No texture when the picture is missing or unreadable; that is logged once
+  // per path and never retried until the resources change.
+  AtlasRegion Picture(const std::string& path, float pixels);
+  // The picture for a draw `w` by `h` pixels: the step whose rasterisation covers both sides,
+  // so that a picture stretched across its own proportions is never enlarged.
+  AtlasRegion PictureFor(const std::string& path, float w, float h);
+  // The size a vector picture drawn `pixels` pixels on its longer side is rasterised at: the
+  // first step at or above it (the largest step for anything bigger).
+  static int SizeStep(float pixels);
   // Forgets every texture (after the renderer lost them, or resources moved).
   void DropTextures();
+  // What the last frame took (draw calls, pictures, placeholders) and what is loaded.
+  const PaintStats& stats() const { return stats_; }
 
  private:
   struct Vertex2 {
@@ -67,13 +86,28 @@ class SdlPainter {
   void label(const std::string& text, Rect r, float maxSize, Color color, bool outline);
   void flush();
   void applyClip();
+  void dropPictures();
+  struct PictureEntry;
+  PictureEntry& entryOf(const std::string& path);
+  void logOnce(const std::string& path, const std::string& message);
 
   SDL_Renderer* renderer_;
   std::unique_ptr<FontChain> fonts_;
   std::string fontNotes_;
   std::unique_ptr<TextCache> texts_;
-  std::unordered_map<std::string, SDL_Texture*> pictures_;
+  // One resource path's picture: the file behind it and its rasterised sizes in the atlas.
+  struct PictureEntry {
+    std::filesystem::path file;
+    bool bitmap = false;  // PNG or JPEG: one size only
+    bool failed = false;  // missing or unreadable: placeholdered without another try
+    float aspect = 0;     // a vector picture's width over height, 0 when its header gives none
+    std::vector<std::pair<int, AtlasRegion>> steps;  // (size step, region); step 0 for a bitmap
+  };
+  std::unordered_map<std::string, PictureEntry> pictures_;
+  std::unordered_set<std::string> logged_;  // paths whose trouble is on the log already
+  std::unique_ptr<PictureAtlas> atlas_;
   int resourceGeneration_ = -1;
+  PaintStats stats_;
 
   Letterbox box_;
   std::vector<SDL_Rect> clips_;
