@@ -1,10 +1,10 @@
 #include "engine/World.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <exception>
 #include <map>
-#include <unordered_map>
 
 #include "engine/DevLog.h"
 #include "engine/Time.h"
@@ -42,13 +42,60 @@ struct Timer {
 // calls are cleared and it is marked dead, so the passes and the sweep skip it the same way.
 enum Calls : std::uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kAllCalls = 7, kDead = 8 };
 
+// The live objects by id. Ids are handed out in rising order, so they are kept in pages of
+// consecutive ids: a lookup is two array reads (no hashing, no chasing a node per object), and a
+// page goes once every object on it has gone, so the table stays the size of what lives.
+class IdTable {
+ public:
+  GameObject* Find(ObjectId id) const {
+    const std::size_t page = static_cast<std::size_t>(id >> kPageBits);
+    if (page >= pages_.size() || !pages_[page]) return nullptr;
+    return pages_[page]->slots[id & kPageMask].get();
+  }
+  void Add(std::unique_ptr<GameObject> obj) {
+    const ObjectId id = obj->id();
+    const std::size_t page = static_cast<std::size_t>(id >> kPageBits);
+    if (page >= pages_.size()) pages_.resize(page + 1);
+    if (!pages_[page]) pages_[page] = std::make_unique<Page>();
+    Page& p = *pages_[page];
+    auto& slot = p.slots[id & kPageMask];
+    if (!slot) ++p.live, ++count_;
+    slot = std::move(obj);
+  }
+  // Hands the object over to the caller; none when the id is not held.
+  std::unique_ptr<GameObject> Take(ObjectId id) {
+    const std::size_t page = static_cast<std::size_t>(id >> kPageBits);
+    if (page >= pages_.size() || !pages_[page]) return nullptr;
+    Page& p = *pages_[page];
+    std::unique_ptr<GameObject> out = std::move(p.slots[id & kPageMask]);
+    if (!out) return nullptr;
+    --count_;
+    if (--p.live == 0) pages_[page].reset();
+    return out;
+  }
+  std::size_t size() const { return count_; }
+
+ private:
+  static constexpr unsigned kPageBits = 10;
+  static constexpr ObjectId kPageMask = (ObjectId{1} << kPageBits) - 1;
+  struct Page {
+    std::array<std::unique_ptr<GameObject>, std::size_t{1} << kPageBits> slots;
+    std::size_t live = 0;
+  };
+  std::vector<std::unique_ptr<Page>> pages_;
+  std::size_t count_ = 0;
+};
+
+// How far ahead the walks over many objects fetch from memory.
+constexpr std::size_t kAhead = 8;
+
 struct DelayedDestroy {
   double at = 0;
   ObjectId id = 0;
 };
 
 struct State {
-  std::unordered_map<ObjectId, std::unique_ptr<GameObject>> objects;
+  IdTable objects;
   std::vector<GameObject*> roots;
   // Every behaviour in the order it was added, and beside it (same index, kept in the
   // behaviour) its calls: the frame's passes read only these bytes.
@@ -173,6 +220,10 @@ void sweep() {
   }
   s.freeingNow = true;
   s.freeing.swap(s.graveyard);
+  for (std::size_t i = 0; i < s.freeing.size(); ++i) {
+    if (i + kAhead < s.freeing.size()) __builtin_prefetch(s.freeing[i + kAhead].get());
+    s.freeing[i].reset();
+  }
   s.freeing.clear();
   s.freeingNow = false;
 }
@@ -211,6 +262,9 @@ void forEachBehaviour(std::uint8_t call, F&& f) {
   const size_t n = s.behaviours.size();
   for (size_t i = 0; i < n; ++i) {
     if (!(s.calls[i] & call)) continue;
+    // Behaviours lie all over the heap: ask for the ones a few steps ahead while this one runs,
+    // so that a large world waits on memory once instead of once per behaviour.
+    if (i + kAhead < n) __builtin_prefetch(s.behaviours[i + kAhead]);
     Behaviour* b = s.behaviours[i];
     if (b->enabled() && b->isActiveAndEnabled()) f(b);
   }
@@ -230,7 +284,7 @@ void World::registerObject(std::unique_ptr<GameObject> obj) {
   obj->id_ = s.nextObjectId++;
   obj->scene_ = s.activeScene;
   s.roots.push_back(obj.get());
-  s.objects.emplace(obj->id_, std::move(obj));
+  s.objects.Add(std::move(obj));
 }
 
 void World::registerBehaviour(Behaviour* b) {
@@ -414,10 +468,7 @@ void World::destroyNow(GameObject* obj) {
   }
   // Gone from the id index now; freed, children first, at the sweep.
   for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
-    auto found = s.objects.find((*it)->id_);
-    if (found == s.objects.end()) continue;
-    s.graveyard.push_back(std::move(found->second));
-    s.objects.erase(found);
+    if (auto gone = s.objects.Take((*it)->id_)) s.graveyard.push_back(std::move(gone));
   }
 }
 
@@ -426,9 +477,8 @@ void World::DontDestroyOnLoad(GameObject* obj) {
 }
 
 GameObject* World::FindById(ObjectId id) {
-  auto it = S().objects.find(id);
-  if (it == S().objects.end() || it->second->destroyed_) return nullptr;
-  return it->second.get();
+  GameObject* o = S().objects.Find(id);
+  return o && !o->destroyed_ ? o : nullptr;
 }
 
 GameObject* World::Find(std::string_view nameOrPath) {
@@ -568,8 +618,11 @@ void runDestroys() {
   State& s = S();
   while (!s.destroyQueue.empty()) {
     s.destroyBatch.swap(s.destroyQueue);
-    for (ObjectId id : s.destroyBatch)
-      if (GameObject* o = World::FindById(id)) World::DestroyImmediate(o);
+    const std::size_t n = s.destroyBatch.size();
+    for (std::size_t i = 0; i < n; ++i) {
+      if (i + kAhead < n) __builtin_prefetch(s.objects.Find(s.destroyBatch[i + kAhead]));
+      if (GameObject* o = World::FindById(s.destroyBatch[i])) World::DestroyImmediate(o);
+    }
     s.destroyBatch.clear();
   }
   sweep();

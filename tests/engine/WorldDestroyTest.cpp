@@ -269,3 +269,38 @@ TEST_F(WorldDestroyTest, DestroyOutsideAFrameAndResetLeaveNothingBehind) {
 }
 
 }  // namespace
+
+// Objects are found by id across many pages of ids: after most of them die (whole pages among
+// them), the survivors and new objects are still found, the dead never, and the count is right.
+TEST(WorldIds, LookupsHoldWhenWholeRangesOfIdsDie) {
+  World::Reset();
+  std::vector<GameObject*> made;
+  for (int i = 0; i < 5000; ++i) made.push_back(GameObject::Create("o" + std::to_string(i)));
+  std::vector<ObjectId> ids;
+  for (GameObject* o : made) ids.push_back(o->id());
+  const std::size_t before = World::ObjectCount();
+  // Every object but each 997th dies, so some ranges of ids empty out completely.
+  for (std::size_t i = 0; i < made.size(); ++i)
+    if (i % 997 != 0) World::Destroy(made[i]);
+  World::Frame(1.0f / 60);
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    GameObject* found = World::FindById(ids[i]);
+    if (i % 997 == 0) {
+      ++kept;
+      ASSERT_NE(found, nullptr) << i;
+      EXPECT_EQ(found->name, "o" + std::to_string(i));
+    } else {
+      EXPECT_EQ(found, nullptr) << i;
+    }
+  }
+  EXPECT_EQ(World::ObjectCount(), before - (made.size() - kept));
+  GameObject* late = GameObject::Create("late");
+  EXPECT_EQ(World::FindById(late->id()), late);
+  EXPECT_GT(late->id(), ids.back());
+  EXPECT_EQ(World::FindById(0), nullptr);
+  EXPECT_EQ(World::FindById(late->id() + 100000), nullptr);
+  World::Reset();
+  EXPECT_EQ(World::FindById(late->id()), nullptr);
+  EXPECT_EQ(World::ObjectCount(), 0u);
+}
