@@ -11,6 +11,7 @@
 
 #include "core/rules/BookConfig.h"
 #include "core/rules/BuildingShopConfig.h"
+#include "core/rules/ChestRewardConfig.h"
 #include "core/rules/ChatData.h"
 #include "core/rules/ConfigReader.h"
 #include "core/rules/Const.h"
@@ -21,10 +22,12 @@
 #include "core/rules/HealthConfig.h"
 #include "core/rules/HeroConfig.h"
 #include "core/rules/HeroType.h"
+#include "core/rules/MarketGoodsConfig.h"
 #include "core/rules/PartyConfig.h"
 #include "core/rules/WeaponConfig.h"
 #include "core/rules/WeaponSkillConfig.h"
 #include "core/services/SoundManager.h"
+#include "core/services/Util.h"
 #include "core/state/DramaData.h"
 #include "core/state/GameManager.h"
 #include "engine/Resources.h"
@@ -162,6 +165,31 @@ void FromTables(Uses& p, std::vector<std::string>& problems) {
   FromTable<EnviromentConfig>(p, Const::EnviromentsPic, "PrefabId",
                               [](const EnviromentConfig& r) { return r.PrefabId; }, "scenery list of the editor",
                               problems);
+}
+
+// Rewards and shop offers name a good, a hero or a treasure by id; the picture folder follows
+// the row's kind, as the chest and shop screens choose it.
+void FromRewardsAndOffers(Uses& p, std::vector<std::string>& problems) {
+  using namespace KivaConfigReader;
+  const auto& rewards = ConfigReader::Get<ChestRewardConfig>();
+  if (rewards.empty()) problems.push_back("Configs/ChestRewardConfig has no rows or could not be read");
+  for (const auto& row : rewards) {
+    if (NoId(row->RewardId)) continue;
+    const std::string path = Util::GetSingleRewardTexture(row->RewardId, row->SpecialIndex);
+    if (path.empty()) {
+      problems.push_back("Configs/ChestRewardConfig RewardId " + row->RewardId + ": kind " +
+                         std::to_string(row->SpecialIndex) + " has no picture");
+      continue;
+    }
+    Add(p, path, "Configs/ChestRewardConfig RewardId (chest rewards)");
+  }
+  const auto& offers = ConfigReader::Get<MarketGoodsConfig>();
+  if (offers.empty()) problems.push_back("Configs/MarketGoodsConfig has no rows or could not be read");
+  for (const auto& row : offers) {
+    if (NoId(row->MarketGoodsId)) continue;
+    const char* folder = row->Type == 1 ? Const::heroTexture : row->Type == 2 ? Const::skillTexture : Const::goodsTexture;
+    Add(p, std::string(folder) + row->MarketGoodsId, "Configs/MarketGoodsConfig MarketGoodsId (shop offers)");
+  }
 }
 
 // The scenarios of the scenario table: their scenery in both seasons' pictures, their tribes'
@@ -352,6 +380,7 @@ Inventory Gather() {
     CollectFromTemplate(file, *text, pictures, clips, inv.problems);
   }
   FromTables(pictures, inv.problems);
+  FromRewardsAndOffers(pictures, inv.problems);
   FromScenarios(pictures, inv.problems);
   FromDialogues(pictures, inv.problems);
   FromCode(pictures);

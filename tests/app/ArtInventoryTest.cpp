@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -107,6 +108,14 @@ TEST_F(ShippedArt, GathersFromEveryKindOfSource) {
       {"icons/uping", "Building2dUi.cpp"},
       {"icons/people", "UtilText.cpp"},
       {"icons/meat", "amount slider"},
+      // A chest's good shows its small icon where there is one, else the goods picture.
+      {"icons/coin", "Configs/ChestRewardConfig"},
+      {"Art/goods/chicken", "Configs/ChestRewardConfig"},
+      {"Art/HeroPic/h10", "Configs/ChestRewardConfig"},
+      {"Art/SkillPic/w3", "Configs/ChestRewardConfig"},
+      {"Art/HeroPic/h2", "Configs/MarketGoodsConfig"},
+      {"Art/SkillPic/w1", "Configs/MarketGoodsConfig"},
+      {"Art/goods/book3", "Configs/MarketGoodsConfig"},
       {"icons/crossbowman", "troop rows"},
   };
   for (const Case& c : cases) {
@@ -271,6 +280,18 @@ TEST(ShippedSvgs, EveryOneKeepsToTheSubsetAndDecodes) {
   ASSERT_FALSE(files.empty()) << "no SVG under " << KIVA_RESOURCES_DIR;
 #ifdef KIVA_HAVE_SDL
   ASSERT_EQ(SDL_Init(0), 0) << SDL_GetError();
+  // Whatever SDL or its image loader logs while decoding is a warning about our file.
+  struct Logged {
+    std::vector<std::string> lines;
+    SDL_LogOutputFunction oldFn = nullptr;
+    void* oldData = nullptr;
+  } logged;
+  SDL_LogGetOutputFunction(&logged.oldFn, &logged.oldData);
+  SDL_LogSetOutputFunction(
+      [](void* data, int, SDL_LogPriority, const char* message) {
+        static_cast<Logged*>(data)->lines.push_back(message ? message : "");
+      },
+      &logged);
 #endif
   for (const fs::path& file : files) {
     std::ifstream in(file, std::ios::binary);
@@ -295,11 +316,30 @@ TEST(ShippedSvgs, EveryOneKeepsToTheSubsetAndDecodes) {
     }
     SDL_FreeSurface(argb);
     EXPECT_GT(visible, 0) << file << " decodes to a fully transparent picture";
+    for (const std::string& line : logged.lines) ADD_FAILURE() << file << " logs while decoding: " << line;
+    logged.lines.clear();
 #endif
   }
 #ifdef KIVA_HAVE_SDL
+  SDL_LogSetOutputFunction(logged.oldFn, logged.oldData);
   SDL_Quit();
 #endif
+}
+
+// The whole picture set stays small: it ships inside the game's download.
+TEST(ShippedArtSize, WholeSetStaysUnderAFewMegabytes) {
+  constexpr std::uintmax_t kMaxSetBytes = 4u * 1024 * 1024;
+  std::uintmax_t total = 0;
+  std::size_t files = 0;
+  for (const auto& e : fs::recursive_directory_iterator(KIVA_RESOURCES_DIR)) {
+    if (!e.is_regular_file()) continue;
+    const auto ext = e.path().extension();
+    if (ext != ".svg" && ext != ".png") continue;
+    total += e.file_size();
+    ++files;
+  }
+  EXPECT_GT(files, 0u);
+  EXPECT_LE(total, kMaxSetBytes) << files << " pictures take " << total << " bytes";
 }
 
 }  // namespace
