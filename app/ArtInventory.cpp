@@ -192,8 +192,7 @@ void FromRewardsAndOffers(Uses& p, std::vector<std::string>& problems) {
   }
 }
 
-// The scenarios of the scenario table: their scenery in both seasons' pictures, their tribes'
-// emblems and their heroes' portraits. A scenario not yet released cannot be started (its row
+// The scenarios of the scenario table. A scenario not yet released cannot be started (its row
 // only shows the coming-soon note), so it needs no file; when it has one, its art counts too.
 void FromScenarios(Uses& p, std::vector<std::string>& problems) {
   const auto& rows = KivaConfigReader::ConfigReader::Get<KivaConfigReader::DramaConfig>();
@@ -208,19 +207,7 @@ void FromScenarios(Uses& p, std::vector<std::string>& problems) {
       problems.push_back(file + ": " + error);
       continue;
     }
-    for (const auto& prop : drama->Enviroments) {
-      if (!prop || NoId(prop->id)) continue;
-      const std::string base = std::string(Const::EnviromentsPic) + std::string(prop->id);
-      Add(p, base, file + " Enviroments (scenery)");
-      // Winter shows the scenery's own winter picture.
-      Add(p, base + "_w", file + " Enviroments (scenery in winter)");
-    }
-    for (const auto& party : drama->Parties)
-      if (party && !NoId(party->PartyId))
-        Add(p, std::string(Const::enemyTexture) + std::string(party->PartyId), file + " Parties (tribe emblems)");
-    for (const auto& hero : drama->heros)
-      if (hero && !NoId(hero->HeroId))
-        Add(p, std::string(Const::heroTexture) + std::string(hero->HeroId), file + " heros (hero portraits)");
+    CollectFromScenario(file, *drama, p);
   }
 }
 
@@ -339,6 +326,28 @@ std::string SvgSubsetProblem(const std::string& svg) {
       !(h > 0))
     return "the viewBox must start at 0 0 and have a size";
   return "";
+}
+
+void CollectFromScenario(const std::string& file, const DramaData& drama, Uses& p) {
+  for (const auto& prop : drama.Enviroments) {
+    if (!prop || NoId(prop->id)) continue;
+    const std::string base = std::string(Const::EnviromentsPic) + std::string(prop->id);
+    Add(p, base, file + " Enviroments (scenery)");
+    // Winter shows the scenery's own winter picture.
+    Add(p, base + "_w", file + " Enviroments (scenery in winter)");
+  }
+  for (const auto& party : drama.Parties) {
+    if (!party) continue;
+    if (!NoId(party->PartyId))
+      Add(p, std::string(Const::enemyTexture) + std::string(party->PartyId), file + " Parties (tribe emblems)");
+    // A tribe's battle cards show their pictures in the line-up; no scenario gives one today.
+    for (const auto& card : party->cards)
+      if (card && !NoId(card->id))
+        Add(p, std::string(Const::cardTexture) + std::string(card->id), file + " Parties cards (card pictures)");
+  }
+  for (const auto& hero : drama.heros)
+    if (hero && !NoId(hero->HeroId))
+      Add(p, std::string(Const::heroTexture) + std::string(hero->HeroId), file + " heros (hero portraits)");
 }
 
 bool IsPicturePath(const std::string& value) {

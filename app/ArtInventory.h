@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+class DramaData;
+
 namespace kiva::art {
 
 // One resource path ("Art/goods/coin", "Audio/Click") and every place that names it.
@@ -45,6 +47,11 @@ void CollectFromTemplate(const std::string& file, const std::string& text,
                          std::map<std::string, std::vector<std::string>>& pictures,
                          std::map<std::string, std::vector<std::string>>& clips,
                          std::vector<std::string>& problems);
+
+// Picture paths named by one scenario (`file` is its resource path, used in the places): its
+// scenery in both seasons' pictures, its tribes' emblems and battle cards, its heroes' portraits.
+void CollectFromScenario(const std::string& file, const DramaData& drama,
+                         std::map<std::string, std::vector<std::string>>& pictures);
 
 // Why an SVG text falls outside the subset the game's pictures keep to (plain shapes, groups,
 // gradients; a viewBox from 0 0; under 8 KB), or "" when it keeps to it.

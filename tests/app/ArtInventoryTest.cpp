@@ -7,12 +7,14 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/ArtInventory.h"
+#include "core/state/DramaData.h"
 #include "engine/Resources.h"
 
 #ifdef KIVA_HAVE_SDL
@@ -230,6 +232,34 @@ TEST(ArtTemplates, CollectsPicturePathsAndClipsWithTheirPlaces) {
   kiva::art::CollectFromTemplate("PanelPrefabs/Bad.json", "{ not json", pictures, clips, problems);
   ASSERT_EQ(problems.size(), 1u);
   EXPECT_NE(problems[0].find("PanelPrefabs/Bad.json"), std::string::npos);
+}
+
+// What a scenario names: each scenery prop in its own and its winter picture, each tribe's
+// emblem and battle cards, each hero's portrait; empty and "none" ids name nothing.
+TEST(ArtScenarios, CollectsSceneryTribesCardsAndHeroes) {
+  DramaData drama;
+  drama.Enviroments = {std::make_shared<EnvironmentPropData>("fern1", Dot{}),
+                       std::make_shared<EnvironmentPropData>("", Dot{}), nullptr};
+  auto party = std::make_shared<PartyData>("Party2");
+  auto card = std::make_shared<CardSkillData>();
+  card->id = "c1";
+  auto noCard = std::make_shared<CardSkillData>();
+  party->cards = {card, noCard};
+  drama.Parties = {party, std::make_shared<PartyData>("0"), nullptr};
+  auto hero = std::make_shared<HeroData>();
+  hero->HeroId = "h7";
+  drama.heros = {hero, std::make_shared<HeroData>()};
+
+  std::map<std::string, std::vector<std::string>> pictures;
+  kiva::art::CollectFromScenario("Dramas/test", drama, pictures);
+  const std::map<std::string, std::vector<std::string>> expected = {
+      {"Art/EnviromentsPic/fern1", {"Dramas/test Enviroments (scenery)"}},
+      {"Art/EnviromentsPic/fern1_w", {"Dramas/test Enviroments (scenery in winter)"}},
+      {"Art/enemyPic/Party2", {"Dramas/test Parties (tribe emblems)"}},
+      {"Art/cardPic/c1", {"Dramas/test Parties cards (card pictures)"}},
+      {"Art/HeroPic/h7", {"Dramas/test heros (hero portraits)"}},
+  };
+  EXPECT_EQ(pictures, expected);
 }
 
 TEST(ArtSvgSubset, AcceptsPlainShapesAndRejectsWhatTheRasteriserLeavesOut) {
