@@ -261,7 +261,7 @@ void FromSoundCode(Uses& clips) {
     Add(clips, std::string(Const::clipFloder) + name, "core/services/SoundManager.h EfmType (interface sounds)");
   }
   for (const char* name : {"Click", "finish"})
-    Add(clips, std::string(Const::clipFloder) + name, "map taps on troops and buildings");
+    Add(clips, std::string(Const::clipFloder) + name, "taps on troops on the map");
   for (const char* name : {"bullet_go", "boom", "skill", "damage", "magic_go", "magic_boom"})
     Add(clips, std::string(Const::clipFloder) + name, "troop attacks");
 }
