@@ -248,6 +248,9 @@ void FromCode(Uses& p) {
   // The goods detail's amount slider shows the food or meat icon for what a good turns into.
   for (const char* id : {Const::FoodStr, Const::MeatStr})
     Add(p, std::string(Const::iconPath) + id, "goods detail amount slider");
+  // A hero's skill slots: an empty slot and a locked one.
+  for (const char* id : {"null", "lock"})
+    Add(p, std::string(Const::skillTexture) + id, "hero panel skill slots (empty and locked)");
   // The tribes panel's troop rows: "icons/" + the troop type's name.
   for (HeroType type : {HeroType::infantry, HeroType::mauler, HeroType::cavalryman, HeroType::assassin,
                         HeroType::bowman, HeroType::crossbowman, HeroType::artillery, HeroType::master})

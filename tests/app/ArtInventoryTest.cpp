@@ -119,6 +119,7 @@ TEST_F(ShippedArt, GathersFromEveryKindOfSource) {
       {"Art/SkillPic/w1", "Configs/MarketGoodsConfig"},
       {"Art/goods/book3", "Configs/MarketGoodsConfig"},
       {"icons/crossbowman", "troop rows"},
+      {"Art/SkillPic/lock", "skill slots"},
   };
   for (const Case& c : cases) {
     const AssetUse* u = Find(inventory_->pictures, c.path);
