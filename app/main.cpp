@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ArtInventory.h"
 #include "app/GameSetup.h"
 #include "app/HeadlessDriver.h"
 #include "core/services/Util.h"
@@ -34,6 +35,8 @@ const char* kUsage = R"(usage: kiva [options]
   --resources DIR       the game's resources folder
   --seed N              seed the random generator (default: the clock)
   --platform NAME       store kit set-up to use (taptap, kuaibao, m_4399, special)
+  --list-art            print every picture and sound clip the game asks for, where it is
+                        named and whether its file exists; exits 1 when any is missing
   --help                this text
 
 One game runs per data folder: a second one on the same folder exits with 3. The developer
@@ -60,6 +63,7 @@ constexpr int kExitAlreadyRunning = 3;
 
 struct Options {
   bool headless = false;
+  bool listArt = false;
   std::string script;
   engine::HostOptions host;
 };
@@ -84,6 +88,8 @@ std::optional<Options> parse(int argc, char** argv) {
       std::exit(0);
     } else if (a == "--headless") {
       o.headless = true;
+    } else if (a == "--list-art") {
+      o.listArt = true;
     } else if (a == "--script") {
       if (!value(o.script)) return std::nullopt;
     } else if (a == "--data-dir") {
@@ -133,6 +139,8 @@ int main(int argc, char** argv) {
   auto options = parse(argc, argv);
   if (!options) return 2;
   engine::Host::Init(options->host);
+  // A look at the shipped data only: no game runs, so the data folder is not locked.
+  if (options->listArt) return kiva::art::Print(kiva::art::Gather(), std::cout) == 0 ? 0 : 1;
 
   // One game per data folder: the lock lives as long as this process.
   static engine::DataFolderLock folderLock;
