@@ -24,6 +24,10 @@
 //   expect-text PATH TEXT                 the visible text control at the end of PATH shows TEXT
 //   expect-building X Y STATE [LV]        the building on tile X,Y is in STATE (Idle, Building,
 //                                         FilishBuilding, ...) and, when given, at level LV
+//   damage-tile X Y HP                    the building on tile X,Y loses HP hit points (fewer
+//                                         than it has) as from a hit, and is drawn again
+//   set-date Y M W                        the calendar jumps to that date, no round played; the
+//                                         map and the HUD are drawn for its season
 //   dump                                  the visible UI, one control a line
 //   screenshot FILE                       a PNG of the frame (window backend only)
 //   quit
@@ -56,6 +60,8 @@ class HeadlessDriver {
   bool waitForScene(std::string& error);
   std::optional<engine::Vec2> tileOnScreen(long x, long y, std::string& error);
   bool expectBuilding(std::string_view args, std::string& error);
+  bool damageTile(std::string_view args, std::string& error);
+  bool setDate(std::string_view args, std::string& error);
 
   std::ostream& out_;
   std::ostream& err_;

@@ -28,6 +28,7 @@
 #include "map/MapManager.h"
 #include "map/background/BackgroundManager.h"
 #include "map/view/MapItem.h"
+#include "map/view/MapNameLabel.h"
 
 namespace {
 
@@ -173,6 +174,8 @@ void CameraBuilding::EnterBuildingMode(std::shared_ptr<MapBuildingData> d, std::
     engine::GameObject* preview = engine::Templates::Instantiate(prefab, nullptr);
     preview->SetPosition(currentRayDot);
     if (engine::GameObject* bg = preview->Find("bg")) bg->SetActive(false);
+    // While placing, the preview says what is being built.
+    MapNameLabel::ShowOnPreview(preview, std::string(d->PrefabId), d->Name());
     currentPreGameObj = preview;
   }
   for (const engine::ObjectRef& r : buildingGoPool)
