@@ -1,5 +1,6 @@
 #include "app/HeadlessDriver.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <istream>
@@ -12,6 +13,7 @@
 #include "core/state/MapBuildingData.h"
 #include "core/state/PlayerData.h"
 #include "core/state/StateHooks.h"
+#include "economy/totem/TotemData.h"
 #include "engine/Host.h"
 #include "engine/Input.h"
 #include "engine/World.h"
@@ -321,6 +323,33 @@ bool HeadlessDriver::damageTile(std::string_view args, std::string& error) {
   return frames(1, error);
 }
 
+bool HeadlessDriver::totemAura(std::string_view args, std::string& error) {
+  const auto w = words(args);
+  long x = 0, y = 0, aura = 0;
+  if (w.size() != 3 || !parseLong(w[0], x) || !parseLong(w[1], y) || !parseLong(w[2], aura) || aura < 1 ||
+      aura > 1000000) {
+    error = "expected totem-aura X Y AURA with AURA a whole number from 1 to 1000000";
+    return false;
+  }
+  const std::string where = "tile (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+  GameManager::ItemPtr item;
+  if (!GameManager::pdata || !GameManager::TryGetItemData(Dot(static_cast<int>(x), static_cast<int>(y)), item)) {
+    error = "no item stands on " + where;
+    return false;
+  }
+  auto* totem = dynamic_cast<TotemData*>(item.get());
+  if (!totem) {
+    error = "the item on " + where + " is no totem";
+    return false;
+  }
+  // As from its sacrifices: a full aura raises the level by the totem's own rule.
+  const long long sum = static_cast<long long>(totem->CurrentExp()) + aura;
+  totem->CurrentExp(static_cast<int>(std::min<long long>(sum, 1000000000)));
+  if (MapItem* view = StateHooks::findView(totem->Mid)) StateHooks::rebindView(*view, *totem);
+  StateHooks::refreshHud();
+  return frames(1, error);
+}
+
 bool HeadlessDriver::setDate(std::string_view args, std::string& error) {
   const auto w = words(args);
   long y = 0, m = 0, wk = 0;
@@ -425,6 +454,7 @@ bool HeadlessDriver::RunLine(std::string_view raw, std::string& error) {
   if (cmd == "expect-building") return expectBuilding(args, error);
   if (cmd == "damage-tile") return damageTile(args, error);
   if (cmd == "set-date") return setDate(args, error);
+  if (cmd == "totem-aura") return totemAura(args, error);
   if (cmd == "drag") {
     if (!numbers(args, 5, n, error, "drag SX1 SY1 SX2 SY2 FRAMES")) return false;
     if (n[4] < 1 || n[4] > 100000 || n[4] != std::floor(n[4])) {
@@ -432,6 +462,17 @@ bool HeadlessDriver::RunLine(std::string_view raw, std::string& error) {
       return false;
     }
     return drag({n[0], n[1]}, {n[2], n[3]}, static_cast<int>(n[4]), error);
+  }
+  if (cmd == "wheel") {
+    // The mouse over a screen point turns its wheel: up (positive) zooms in, down zooms out.
+    if (!numbers(args, 3, n, error, "wheel SX SY NOTCHES")) return false;
+    if (n[2] == 0 || std::fabs(n[2]) > 100) {
+      error = "wheel turns by 1 to 100 notches, up (positive) or down (negative)";
+      return false;
+    }
+    engine::Input::MouseMove({n[0], n[1]});
+    engine::Input::Wheel(static_cast<float>(n[2]));
+    return frames(1, error);
   }
   if (cmd == "key") {
     if (args.empty() || words(args).size() != 1) {

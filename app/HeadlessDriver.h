@@ -28,6 +28,10 @@
 //                                         than it has) as from a hit, and is drawn again
 //   set-date Y M W                        the calendar jumps to that date, no round played; the
 //                                         map and the HUD are drawn for its season
+//   totem-aura X Y AURA                   the totem on tile X,Y gains AURA as from sacrifices (a full
+//                                         aura raises its level)
+//   wheel SX SY N                         the mouse over screen point SX,SY turns its wheel N notches
+//                                         (positive up: zoom in; negative down: zoom out)
 //   dump                                  the visible UI, one control a line
 //   screenshot FILE                       a PNG of the frame (window backend only)
 //   quit
@@ -62,6 +66,7 @@ class HeadlessDriver {
   bool expectBuilding(std::string_view args, std::string& error);
   bool damageTile(std::string_view args, std::string& error);
   bool setDate(std::string_view args, std::string& error);
+  bool totemAura(std::string_view args, std::string& error);
 
   std::ostream& out_;
   std::ostream& err_;
