@@ -196,6 +196,45 @@ TEST_F(MapNames, ThePlacementPreviewSaysWhatIsBeingBuilt) {
   EXPECT_FALSE(MapNameLabel::Shown(ViewOf(210)));
 }
 
+TEST_F(MapNames, ThePlacementPreviewShowsThePictureTheBuiltViewShowsInTheSeason) {
+  // The view settings as the kinds' templates carry them: an idle and a winter picture, an idle
+  // one only, a totem's first level, none at all (the stand-in stays).
+  const std::string hut = R"(, "idleBuildingPic": "Art/buildings/hut", "winterBuildingPic": "Art/buildings/hut_winter")";
+  const std::string pole = R"(, "totemLvPic1": "Art/buildings/pole_lv1", "totemLvPic1_Winter": "Art/buildings/pole_lv1_w")";
+  struct Case {
+    const char* prefab;
+    std::string settings;
+    int month;
+    const char* picture;
+  };
+  const Case cases[] = {
+      {"house1", hut, 3, "Art/buildings/hut"},
+      {"house1", hut, 12, "Art/buildings/hut_winter"},
+      {"shed", R"(, "idleBuildingPic": "Art/buildings/shed")", 1, "Art/buildings/shed"},
+      {"hall", pole, 7, "Art/buildings/pole_lv1"},
+      {"hall", pole, 2, "Art/buildings/pole_lv1_w"},
+      {"shed", "", 3, ""},
+  };
+  for (const Case& c : cases) {
+    const std::string where = std::string(c.prefab) + " in month " + std::to_string(c.month);
+    Write(std::string("building2d/buildings/") + c.prefab + ".json",
+          R"({ "name": ")" + std::string(c.prefab) + R"(", "components": [ { "type": "MapPlaceholderBuilding", "body": "look")" +
+              c.settings + R"( }, { "type": "BoxCollider2D", "size": [4, 2.4], "tag": "building" } ],
+    "children": [ { "name": "bg", "components": [ { "type": "SpriteRenderer", "quad": true } ] },
+                  { "name": "look", "components": [ { "type": "SpriteRenderer", "size": [8, 8] } ] } ] })");
+    engine::Templates::ClearCache();
+    GameManager::pdata->gameTime = GameTime(1, c.month, 1, 1);
+    auto d = std::make_shared<MapBuildingData>(c.prefab, 1);
+    d->Lv = 1;
+    Mover()->EnterBuildingMode(d, "null");
+    engine::GameObject* preview = Mover()->BuildingCamera ? Mover()->BuildingCamera->currentPreGameObj.get() : nullptr;
+    ASSERT_NE(preview, nullptr) << where;
+    engine::GameObject* look = preview->Find("look");
+    ASSERT_NE(look, nullptr) << where;
+    EXPECT_EQ(look->GetComponent<engine::SpriteRenderer>()->sprite, c.picture) << where;
+  }
+}
+
 // ---- The ground and the scenery
 
 class MapBackdrop : public MapTest {
