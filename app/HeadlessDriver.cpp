@@ -1,18 +1,26 @@
 #include "app/HeadlessDriver.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <istream>
 #include <ostream>
 #include <vector>
 
+#include "core/services/EventCenter.h"
 #include "core/state/GameManager.h"
+#include "core/state/HealthData.h"
 #include "core/state/MapBuildingData.h"
+#include "core/state/PlayerData.h"
+#include "core/state/StateHooks.h"
+#include "economy/totem/TotemData.h"
 #include "engine/Host.h"
 #include "engine/Input.h"
 #include "engine/World.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/UiQuery.h"
+#include "map/MapManager.h"
+#include "map/view/MapItem.h"
 
 using engine::Vec2;
 
@@ -286,6 +294,87 @@ bool HeadlessDriver::expectBuilding(std::string_view args, std::string& error) {
   return true;
 }
 
+bool HeadlessDriver::damageTile(std::string_view args, std::string& error) {
+  const auto w = words(args);
+  long x = 0, y = 0, hp = 0;
+  if (w.size() != 3 || !parseLong(w[0], x) || !parseLong(w[1], y) || !parseLong(w[2], hp) || hp < 1) {
+    error = "expected damage-tile X Y HP with HP a whole number of hit points, at least 1";
+    return false;
+  }
+  const std::string where = "tile (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+  GameManager::ItemPtr item;
+  if (!GameManager::pdata || !GameManager::TryGetItemData(Dot(static_cast<int>(x), static_cast<int>(y)), item)) {
+    error = "no item stands on " + where;
+    return false;
+  }
+  auto* b = dynamic_cast<MapBuildingData*>(item.get());
+  auto health = b ? b->Health() : nullptr;
+  if (!health) {
+    error = "the item on " + where + " is no building with hit points";
+    return false;
+  }
+  // A hit that would bring it down is a siege, not a look at a damaged building.
+  if (hp >= health->Hp()) {
+    error = "the building on " + where + " has only " + std::to_string(health->Hp()) + " hit points";
+    return false;
+  }
+  health->Damage(static_cast<int>(hp));
+  if (MapItem* view = StateHooks::findView(b->Mid)) StateHooks::rebindView(*view, *b);
+  return frames(1, error);
+}
+
+bool HeadlessDriver::totemAura(std::string_view args, std::string& error) {
+  const auto w = words(args);
+  long x = 0, y = 0, aura = 0;
+  if (w.size() != 3 || !parseLong(w[0], x) || !parseLong(w[1], y) || !parseLong(w[2], aura) || aura < 1 ||
+      aura > 1000000) {
+    error = "expected totem-aura X Y AURA with AURA a whole number from 1 to 1000000";
+    return false;
+  }
+  const std::string where = "tile (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+  GameManager::ItemPtr item;
+  if (!GameManager::pdata || !GameManager::TryGetItemData(Dot(static_cast<int>(x), static_cast<int>(y)), item)) {
+    error = "no item stands on " + where;
+    return false;
+  }
+  auto* totem = dynamic_cast<TotemData*>(item.get());
+  if (!totem) {
+    error = "the item on " + where + " is no totem";
+    return false;
+  }
+  // As from its sacrifices: a full aura raises the level by the totem's own rule.
+  const long long sum = static_cast<long long>(totem->CurrentExp()) + aura;
+  totem->CurrentExp(static_cast<int>(std::min<long long>(sum, 1000000000)));
+  if (MapItem* view = StateHooks::findView(totem->Mid)) StateHooks::rebindView(*view, *totem);
+  StateHooks::refreshHud();
+  return frames(1, error);
+}
+
+bool HeadlessDriver::setDate(std::string_view args, std::string& error) {
+  const auto w = words(args);
+  long y = 0, m = 0, wk = 0;
+  if (w.size() != 3 || !parseLong(w[0], y) || !parseLong(w[1], m) || !parseLong(w[2], wk) || y < 1 || y > 9999 ||
+      m < 1 || m > 12 || wk < 1 || wk > 4) {
+    error = "expected set-date YEAR MONTH WEEK with a month 1 to 12 and a week 1 to 4";
+    return false;
+  }
+  if (!GameManager::pdata) {
+    error = "no game is being played";
+    return false;
+  }
+  const bool wasWinter = GameManager::CurrentWeather() == Weather::winter;
+  GameManager::pdata->gameTime = GameTime(static_cast<int>(y), static_cast<int>(m), static_cast<int>(wk), 1);
+  const bool winter = GameManager::CurrentWeather() == Weather::winter;
+  // The season's pictures switch as the calendar step of a round switches them.
+  if (winter != wasWinter) EventCenter::CallEvent(winter ? TopEventType::ToWinter : TopEventType::WinterEnd);
+  std::vector<MapItem*> views;
+  for (const auto& [mid, view] : MapManager::ItemByMid)
+    if (view && view->data) views.push_back(view);
+  for (MapItem* view : views) view->OnSpwan(view->data);
+  StateHooks::refreshHud();
+  return frames(1, error);
+}
+
 bool HeadlessDriver::RunLine(std::string_view raw, std::string& error) {
   while (!raw.empty() && (raw.back() == '\r' || raw.back() == '\n')) raw.remove_suffix(1);
   const std::string_view line = trim(raw);
@@ -363,6 +452,9 @@ bool HeadlessDriver::RunLine(std::string_view raw, std::string& error) {
     return to && drag({sx, sy}, *to, static_cast<int>(count), error);
   }
   if (cmd == "expect-building") return expectBuilding(args, error);
+  if (cmd == "damage-tile") return damageTile(args, error);
+  if (cmd == "set-date") return setDate(args, error);
+  if (cmd == "totem-aura") return totemAura(args, error);
   if (cmd == "drag") {
     if (!numbers(args, 5, n, error, "drag SX1 SY1 SX2 SY2 FRAMES")) return false;
     if (n[4] < 1 || n[4] > 100000 || n[4] != std::floor(n[4])) {
@@ -370,6 +462,17 @@ bool HeadlessDriver::RunLine(std::string_view raw, std::string& error) {
       return false;
     }
     return drag({n[0], n[1]}, {n[2], n[3]}, static_cast<int>(n[4]), error);
+  }
+  if (cmd == "wheel") {
+    // The mouse over a screen point turns its wheel: up (positive) zooms in, down zooms out.
+    if (!numbers(args, 3, n, error, "wheel SX SY NOTCHES")) return false;
+    if (n[2] == 0 || std::fabs(n[2]) > 100) {
+      error = "wheel turns by 1 to 100 notches, up (positive) or down (negative)";
+      return false;
+    }
+    engine::Input::MouseMove({n[0], n[1]});
+    engine::Input::Wheel(static_cast<float>(n[2]));
+    return frames(1, error);
   }
   if (cmd == "key") {
     if (args.empty() || words(args).size() != 1) {

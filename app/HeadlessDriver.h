@@ -24,6 +24,14 @@
 //   expect-text PATH TEXT                 the visible text control at the end of PATH shows TEXT
 //   expect-building X Y STATE [LV]        the building on tile X,Y is in STATE (Idle, Building,
 //                                         FilishBuilding, ...) and, when given, at level LV
+//   damage-tile X Y HP                    the building on tile X,Y loses HP hit points (fewer
+//                                         than it has) as from a hit, and is drawn again
+//   set-date Y M W                        the calendar jumps to that date, no round played; the
+//                                         map and the HUD are drawn for its season
+//   totem-aura X Y AURA                   the totem on tile X,Y gains AURA as from sacrifices (a full
+//                                         aura raises its level)
+//   wheel SX SY N                         the mouse over screen point SX,SY turns its wheel N notches
+//                                         (positive up: zoom in; negative down: zoom out)
 //   dump                                  the visible UI, one control a line
 //   screenshot FILE                       a PNG of the frame (window backend only)
 //   quit
@@ -56,6 +64,9 @@ class HeadlessDriver {
   bool waitForScene(std::string& error);
   std::optional<engine::Vec2> tileOnScreen(long x, long y, std::string& error);
   bool expectBuilding(std::string_view args, std::string& error);
+  bool damageTile(std::string_view args, std::string& error);
+  bool setDate(std::string_view args, std::string& error);
+  bool totemAura(std::string_view args, std::string& error);
 
   std::ostream& out_;
   std::ostream& err_;

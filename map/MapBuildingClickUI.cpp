@@ -16,6 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "map/MapManager.h"
+#include "map/view/MapNameLabel.h"
 
 void MapBuildingClickUI::Configure(const nlohmann::json& s) {
   const char* keys[5] = {"canvas", "title", "btn", "btnContainer", "anim"};
@@ -69,6 +70,8 @@ void MapBuildingClickUI::Show(const std::shared_ptr<MapItemData>& md, std::funct
   Hide();
   OnClose = std::move(cancelAction);
   Open();
+  // The building the menu is open over is the selected one: its name shows on the map.
+  MapNameLabel::Select(md ? md->Mid : 0);
   Dot tile = md ? md->TilePosition : Dot();
   if (title) title->text = (md ? md->Name() : std::string()) + "(" + tile.ToString() + ")";
   engine::GameObject* b = NewButton();
@@ -158,6 +161,7 @@ void MapBuildingClickUI::Hide() {
     call();
   }
   isHide = true;
+  MapNameLabel::Select(0);
   if (anim) anim->Rewind();
   if (canvas) canvas->SetActive(false);
   // Hidden now, gone at the end of the frame: the button being pressed may be one of them.

@@ -20,6 +20,7 @@
 #include "map/background/BackgroundManager.h"
 #include "map/camera/CameraMove.h"
 #include "map/view/MapItem.h"
+#include "map/view/MapNameLabel.h"
 #include "map/view/MapStatic.h"
 #include "map/view/PlaceholderView.h"
 
@@ -329,4 +330,5 @@ void MapManager::ResetStatics() {
   ItemByMid = {};
   virtualTiles = {};
   WinterChangeThisDay = false;
+  MapNameLabel::Reset();
 }

@@ -12,6 +12,7 @@
 #include "map/MapManager.h"
 #include "map/MapPathRules.h"
 #include "map/background/BackgroundManager.h"
+#include "map/background/MapGround.h"
 #include "map/camera/CameraBuilding.h"
 #include "map/camera/CameraMove.h"
 #include "map/camera/UIMove.h"
@@ -78,6 +79,7 @@ engine::GameObject* BuildMapScene() {
   pool->cornerPosition = {0, 0, 1000};
 
   engine::GameObject::Create("Background")->AddComponent<BackgroundManager>();
+  engine::GameObject::Create("Ground")->AddComponent<MapGround>();
   engine::GameObject::Create("InputHandler")->AddComponent<InputHandler>();
   engine::GameObject* controller = engine::GameObject::Create("MapManager");
   controller->AddComponent<MapManager>();

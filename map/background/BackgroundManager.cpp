@@ -18,6 +18,19 @@ const engine::Color kRoadWinter{0.88f, 0.88f, 0.90f, 1};
 const engine::Color kProp{0.36f, 0.56f, 0.30f, 1};
 const engine::Color kPropWinter{0.80f, 0.86f, 0.90f, 1};
 
+// A prop's picture is a one-tile canvas (4 x 4 world units) whose ground diamond fills its
+// bottom half, so the diamond's centre, a quarter up, stands on the tile. A missing picture is
+// a small disc on the tile.
+void FitProp(engine::SpriteRenderer& sprite) {
+  if (sprite.missingArt()) {
+    sprite.size = {1.2f, 1.2f};
+    sprite.pivot = {0.5f, 0.5f};
+  } else {
+    sprite.size = {4, 4};
+    sprite.pivot = {0.5f, 0.25f};
+  }
+}
+
 }  // namespace
 
 void BackgroundManager::Awake() {
@@ -82,7 +95,6 @@ void BackgroundManager::LoadBg() {
     engine::GameObject* go = engine::GameObject::Create(std::string(prop->id) + prop->pos.ToString(), gameObject());
     auto* sprite = go->AddComponent<engine::SpriteRenderer>();
     sprite->placeholder = engine::Placeholder::Disc;
-    sprite->size = {1.2f, 1.2f};
     sprite->label = prop->id;
     go->SetPosition(Dot::GetWorldPosByDot(prop->pos, true));
     _enviros.push_back(go);
@@ -106,6 +118,7 @@ void BackgroundManager::RefreshBg(const std::any&) {
     if (!sprite) continue;
     sprite->sprite = std::string(Const::EnviromentsPic) + sprite->label + suffix;
     sprite->placeholderColor = winterShown ? kPropWinter : kProp;
+    FitProp(*sprite);
   }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The map's background: one object per road tile and one per scenery prop, all made when the
-// map scene starts (they are not streamed) and redrawn when winter starts or ends. Until the
-// road and prop pictures exist a road is a flat tile-coloured plate and a prop a small labelled
-// disc; road shapes and the weather effects join later.
+// map scene starts (they are not streamed) and redrawn when winter starts or ends. A prop shows
+// its picture "Art/EnviromentsPic/" + id (a small labelled disc while it is missing); a road is
+// still a flat tile-coloured plate: road shapes and the weather effects join later.
 #include <any>
 #include <vector>
 

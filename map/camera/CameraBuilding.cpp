@@ -28,6 +28,7 @@
 #include "map/MapManager.h"
 #include "map/background/BackgroundManager.h"
 #include "map/view/MapItem.h"
+#include "map/view/MapNameLabel.h"
 
 namespace {
 
@@ -41,6 +42,31 @@ void ReadColor(const nlohmann::json& s, const char* key, engine::Color& out) {
 bool IsRoadKind(const MapBuildingData& d) {
   auto row = KivaConfigReader::MapItemConfig::Find(d.PrefabId);
   return row && row->Type == BuildingType::Road;
+}
+
+// The preview is a bare copy of the kind's template that is never bound to a record, so its
+// view never draws it: it shows the picture the built view would show in this season, read
+// from the view's settings in the template (a totem its first level's).
+void DrawPreviewPicture(engine::GameObject& preview, const nlohmann::json& prefab) {
+  const auto comps = prefab.find("components");
+  if (comps == prefab.end() || !comps->is_array()) return;
+  const bool winter = GameManager::pdata && GameManager::CurrentWeather() == Weather::winter;
+  for (const nlohmann::json& c : *comps) {
+    if (!c.is_object()) continue;
+    auto text = [&c](const char* key) {
+      const auto it = c.find(key);
+      return it != c.end() && it->is_string() ? it->get<std::string>() : std::string();
+    };
+    std::string picture = winter ? text("winterBuildingPic") : std::string();
+    if (picture.empty()) picture = text("idleBuildingPic");
+    if (picture.empty() && winter) picture = text("totemLvPic1_Winter");
+    if (picture.empty()) picture = text("totemLvPic1");
+    if (picture.empty()) continue;
+    std::string bodyName = text("body");
+    engine::GameObject* body = preview.Find(bodyName.empty() ? "body" : bodyName);
+    if (auto* sprite = body ? body->GetComponent<engine::SpriteRenderer>() : nullptr) sprite->sprite = picture;
+    return;
+  }
 }
 
 // The one press of the frame: the first touch (the mouse is finger 0), or none.
@@ -173,6 +199,9 @@ void CameraBuilding::EnterBuildingMode(std::shared_ptr<MapBuildingData> d, std::
     engine::GameObject* preview = engine::Templates::Instantiate(prefab, nullptr);
     preview->SetPosition(currentRayDot);
     if (engine::GameObject* bg = preview->Find("bg")) bg->SetActive(false);
+    DrawPreviewPicture(*preview, *prefab);
+    // While placing, the preview says what is being built.
+    MapNameLabel::ShowOnPreview(preview, std::string(d->PrefabId), d->Name());
     currentPreGameObj = preview;
   }
   for (const engine::ObjectRef& r : buildingGoPool)

@@ -1,25 +1,11 @@
 #include "map/view/MapItem.h"
 
-#include "core/rules/MapItemConfig.h"
 #include "core/services/DevelopHelper.h"
 #include "core/state/MapItemData.h"
 #include "core/ui/UiPops.h"
 #include "map/MapManager.h"
-
-namespace {
-
-// The tile whose depth a view of this template takes: a multi-tile building sorts by its
-// front tile ((x-2, y-2) with p9, else (x-1, y-1) with p4).
-Dot DepthTile(const MapItemData& d) {
-  Dot tile = d.TilePosition;
-  auto info = KivaConfigReader::MapItemConfig::Find(d.PrefabId);
-  if (!info) return tile;
-  if (info->p9 != 0) return tile.P6();
-  if (info->p4 != 0) return tile.PDown();
-  return tile;
-}
-
-}  // namespace
+#include "map/view/MapFootprint.h"
+#include "map/view/MapNameLabel.h"
 
 void MapItem::OnSpwan(std::shared_ptr<MapItemData> d) {
   if (!d) {
@@ -33,10 +19,12 @@ void MapItem::OnSpwan(std::shared_ptr<MapItemData> d) {
   engine::GameObject* go = gameObject();
   go->name = std::string(data->PrefabId) + "--" + std::to_string(data->Mid);
   engine::Vec3 pos = mapPosition.WorldPosition();
-  pos.z = DepthTile(*data).WorldPosition().z;
+  // A multi-tile building sorts by its footprint, so it never hides what stands in front of it.
+  pos.z = MapFootprint::Depth(std::string(data->PrefabId), mapPosition);
   isSet = true;
   go->SetActive(true);
   go->SetPosition(pos);
+  MapNameLabel::Refresh(*this);
 }
 
 void MapItem::TryClick() {

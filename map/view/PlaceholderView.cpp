@@ -19,21 +19,12 @@
 #include "engine/Template.h"
 #include "engine/render/SpriteRenderer.h"
 #include "map/MapManager.h"
+#include "map/view/MapFootprint.h"
 
 namespace {
 
 constexpr const char* kBuildingTemplate = "building2d/MapItemPlaceholder";
 constexpr const char* kUnitTemplate = "building2d/MapUnitPlaceholder";
-
-// Tiles per side of a template's footprint: 3 with any of the outer flags, 2 with any of the
-// inner ones, else 1.
-int FootprintSide(const std::string& prefabId) {
-  auto info = KivaConfigReader::MapItemConfig::Find(prefabId);
-  if (!info) return 1;
-  if (info->p22 || info->p33 || info->p42 || info->p43 || info->p9) return 3;
-  if (info->p2 || info->p3 || info->p4) return 2;
-  return 1;
-}
 
 bool IsUnitTemplate(const std::string& prefabId) {
   auto info = KivaConfigReader::MapItemConfig::Find(prefabId);
@@ -103,7 +94,7 @@ void MapPlaceholderBuilding::OnSpwan(std::shared_ptr<MapItemData> d) {
   const bool given = d != nullptr;
   MapStatic::OnSpwan(std::move(d));
   if (!given) return;
-  footprint = FootprintSide(data->PrefabId);
+  footprint = MapFootprint::Side(std::string(data->PrefabId));
   winter = GameManager::pdata && GameManager::CurrentWeather() == Weather::winter;
   engine::SpriteRenderer* body = Body(gameObject());
   if (!body) return;

@@ -59,6 +59,17 @@ void Label(GameObject* parent, const std::string& text) {
   go->AddComponent<Text>()->text = text;
 }
 
+// What the wheel did in each frame, and where the mouse was.
+struct WheelLog : Behaviour {
+  std::vector<float>* turns = nullptr;
+  Vec2* at = nullptr;
+  void Update() override {
+    if (Input::mouseScrollDelta() == 0 || !turns || !at) return;
+    turns->push_back(Input::mouseScrollDelta());
+    *at = Input::mousePosition();
+  }
+};
+
 // A small start screen built by the test: a title, buttons (two with one label), a disabled
 // button, a name field, slot buttons under box/s1 and box/s2, and a list to drag.
 class HeadlessDriverTest : public ::testing::Test {
@@ -69,6 +80,8 @@ class HeadlessDriverTest : public ::testing::Test {
   bool withModal = false;
   int okClicks = 0, slot1 = 0, slot2 = 0, dragBegins = 0, dragEnds = 0;
   std::vector<std::string> submitted;
+  std::vector<float> wheelTurns;
+  Vec2 wheelAt{};
 
   void SetUp() override {
     World::Reset();
@@ -90,6 +103,9 @@ class HeadlessDriverTest : public ::testing::Test {
   }
 
   void Build() {
+    auto* wheel = GameObject::Create("wheelLog")->AddComponent<WheelLog>();
+    wheel->turns = &wheelTurns;
+    wheel->at = &wheelAt;
     GameObject* canvas = GameObject::Create("Title");
     canvas->AddComponent<Canvas>();
     GameObject* title = Box("title", canvas, {20, 800, 500, 100});
@@ -163,6 +179,18 @@ TEST_F(HeadlessDriverTest, AFailingLineStopsWithItsNumberTheReasonAndADump) {
       {"drag 1 2 3\n", 1, "expected drag SX1 SY1 SX2 SY2 FRAMES"},
       {"drag 1 2 3 4 0\n", 1, "at least one whole frame"},
       {"key\n", 1, "expected key NAME"},
+      {"wheel 1 2\n", 1, "expected wheel SX SY NOTCHES"},
+      {"wheel 1 2 0\n", 1, "wheel turns by 1 to 100 notches"},
+      {"wheel 1 2 101\n", 1, "wheel turns by 1 to 100 notches"},
+      {"damage-tile 1 2\n", 1, "expected damage-tile X Y HP"},
+      {"damage-tile 1 2 0\n", 1, "expected damage-tile X Y HP"},
+      {"damage-tile 1 2 30\n", 1, "no item stands on tile (1, 2)"},
+      {"set-date 1 13 1\n", 1, "a month 1 to 12 and a week 1 to 4"},
+      {"set-date 1 3 5\n", 1, "a month 1 to 12 and a week 1 to 4"},
+      {"set-date 1 3 1\n", 1, "no game is being played"},
+      {"totem-aura 1 2 0\n", 1, "expected totem-aura X Y AURA"},
+      {"totem-aura 1 2 x\n", 1, "expected totem-aura X Y AURA"},
+      {"totem-aura 1 2 50\n", 1, "no item stands on tile (1, 2)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
@@ -193,6 +221,13 @@ TEST_F(HeadlessDriverTest, ExpectTextReadsOneControlByItsPathAndWantsTheWholeTex
     EXPECT_EQ(Run(std::string(c.line) + "\n"), 1) << c.line;
     EXPECT_NE(err.str().find(c.reason), std::string::npos) << c.line << "\n" << err.str();
   }
+}
+
+TEST_F(HeadlessDriverTest, TheWheelTurnsInOneFrameOverTheGivenPoint) {
+  EXPECT_EQ(Run("wheel 120 340 -3\nframes 2\nwheel 50 60 2\n"), 0) << err.str();
+  EXPECT_EQ(wheelTurns, (std::vector<float>{-3, 2}));
+  EXPECT_FLOAT_EQ(wheelAt.x, 50);
+  EXPECT_FLOAT_EQ(wheelAt.y, 60);
 }
 
 TEST_F(HeadlessDriverTest, AClickIsAShortTapPressedInOneFrameAndReleasedInTheNext) {
