@@ -8,6 +8,7 @@
 #include "core/state/GameDailyEventData.h"
 #include "core/state/GameManager.h"
 #include "core/state/PlayerData.h"
+#include "core/state/StateHooks.h"
 #include "core/ui/UiBind.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -97,7 +98,7 @@ void DailyEventPanel::ShowDetail() {
 
 void DailyEventPanel::Next() {
   if (currentDataIndex >= static_cast<int>(data.size())) {
-    GameEventManager::AddPlayerEvent("finishdaily", 1, "0");
+    StateHooks::addPlayerEvent("finishdaily", 1, "0");
     Close();
     return;
   }

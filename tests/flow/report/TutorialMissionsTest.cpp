@@ -68,7 +68,9 @@ TEST_F(TutorialTest, AMetTargetCompletesInTheSameCallAndItsDialogueLiesOnThePrev
   EXPECT_EQ(LineOf(open[0]), "new0第1句");
   EXPECT_EQ(LineOf(open[1]), "new1第1句");
   // Only the top one takes the press; under it the first one waits.
-  EXPECT_TRUE(engine::UiQuery::FindPressable("new0答1").empty());
+  const auto under = engine::UiQuery::FindPressable("new0答1");
+  ASSERT_EQ(under.size(), 1u);
+  EXPECT_FALSE(engine::UiQuery::Reachable(under[0]));
   Answer("new1答1");
   Answer("new1答2");
   Step(2);
@@ -78,9 +80,9 @@ TEST_F(TutorialTest, AMetTargetCompletesInTheSameCallAndItsDialogueLiesOnThePrev
 }
 
 TEST_F(TutorialTest, TheLastMissionRunsItsStepShowsNoDialogueAndHidesTheItem) {
-  StartHudScene();
   GameManager::pdata->CurrentMissionIndex = 2;
-  MainPage::Instance->RefreshUI();
+  StartHudScene();  // its "open" is no concern of the last mission
+  ASSERT_TRUE(Dialogues().empty());
   ASSERT_TRUE(MainPage::Instance->missionItem->activeSelf());
   ASSERT_FALSE(UserManager::IsFinishedDrama("freshmandrama"));
   GameEventManager::AddPlayerEvent("passround", 1, "0");
