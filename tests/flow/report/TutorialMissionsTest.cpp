@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/Input.h"
 #include "flow/hud/EventPanelItem.h"
 #include "flow/hud/MissionPanel.h"
 
@@ -171,6 +172,23 @@ TEST_F(TutorialTest, TheAttackStepNeedsBothTribesTotemsAndTheTribesOrder) {
   AddTotem(120, "Party1", Dot(15, 15), 13, 17, 13, 17);
   GameManager::Init();
   GameEventManager::ExecuteCodeTrigger("totem2attack");
+  EXPECT_EQ(orders, std::vector<std::string>{"Party1>Player"});
+}
+
+TEST_F(TutorialTest, TheXKeyOrdersTheAttackInAnyScenario) {
+  std::vector<std::string> orders;
+  GameEventManager::partyAttackCommand = [&orders](const std::string& a, const std::string& t) {
+    orders.push_back(a + ">" + t);
+  };
+  GameManager::pdata = NewState("drama001");
+  AddTotem(100, "Player", Dot(5, 5), 3, 7, 3, 7);
+  AddTotem(120, "Party1", Dot(15, 15), 13, 17, 13, 17);
+  GameManager::Init();
+  StartHudScene();
+  engine::Input::KeyDown("x");
+  Step(1);
+  engine::Input::KeyUp("x");
+  Step(2);
   EXPECT_EQ(orders, std::vector<std::string>{"Party1>Player"});
 }
 
