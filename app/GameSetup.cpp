@@ -10,10 +10,12 @@
 #include "economy/EconomyKinds.h"
 #include "economy/EconomySetup.h"
 #include "economy/RecordClasses.h"
+#include "economy/house/HouseHooks.h"
 #include "engine/Camera.h"
 #include "engine/World.h"
 #include "flow/FlowSetup.h"
 #include "flow/hud/HudSetup.h"
+#include "flow/report/GameEventManager.h"
 #include "map/MapHooks.h"
 #include "map/MapManager.h"
 #include "map/MapScene.h"
@@ -59,6 +61,11 @@ void SetUpGame() {
   hud::RegisterMapScene();
   // The script driver's tile lookup, also after a test has taken it away.
   InstallTileToScreen();
+  // The houses' people figures go to the weekly report.
+  HouseHooks::peopleUseFoodInfo = &GameEventManager::PeopleUseFoodInfo;
+  HouseHooks::addPeopleInfo = &GameEventManager::AddPeopleInfo;
+  HouseHooks::addHungryPeopleInfo = &GameEventManager::AddHungryPeopleInfo;
+  HouseHooks::deadPeopleInfo = &GameEventManager::DeadPeopleInfo;
   static bool done = false;
   if (done) return;
   done = true;
@@ -76,6 +83,7 @@ void SetUpGame() {
   military::RegisterMilitaryComponents();
   tribes::InstallMapRecordClasses();
   tribes::InstallRoundSteps();
+  tribes::RegisterTribesComponents();
   ScheduleDevStart();
 }
 

@@ -12,6 +12,7 @@
 #include "flow/drama/StartChestingBtn.h"
 #include "flow/gap/Gap.h"
 #include "flow/platform/PlatformSetting.h"
+#include "flow/report/GameEventManager.h"
 #include "flow/platform/TapDBManager.h"
 #include "flow/settings/SettingsSetup.h"
 #include "flow/start/DramaMapDetail.h"
@@ -51,6 +52,7 @@ void SetUpFlow() {
     UserManager::UpdateSaveInfo(saveName, time);
   };
   MapHooks::setUserLogin = [] { TapDBManager::SetUserLogin(); };
+  GameEventManager::InstallHooks();
 
   RegisterStartScene();
 }

@@ -1,7 +1,9 @@
 #include "tribes/TribesSetup.h"
 
 #include "core/relations/EnemyManager.h"
+#include "engine/Template.h"
 #include "map/MapHooks.h"
+#include "tribes/chat/ChatPanel.h"
 
 namespace tribes {
 
@@ -10,5 +12,7 @@ void InstallRoundSteps() {
   // EnemyManager::PassOneRound itself, so this line stays as it is.
   MapHooks::enemyPassOneRound = &EnemyManager::PassOneRound;
 }
+
+void RegisterTribesComponents() { engine::ComponentRegistry::Register<ChatPanel>("ChatPanel"); }
 
 }  // namespace tribes

@@ -2,12 +2,16 @@
 
 #include "engine/Template.h"
 #include "engine/World.h"
+#include "flow/hud/EventPanelItem.h"
 #include "flow/hud/FastClickBox.h"
 #include "flow/hud/InfoBox.h"
 #include "flow/hud/MainPage.h"
+#include "flow/hud/MissionPanel.h"
 #include "flow/hud/MsgBox.h"
 #include "flow/hud/WarehouseBar.h"
 #include "flow/report/DailyEventPanel.h"
+#include "flow/report/DailyEventPanelItem.h"
+#include "flow/report/GameEventManager.h"
 #include "map/MapScene.h"
 
 namespace hud {
@@ -23,11 +27,16 @@ void RegisterHudComponents() {
   engine::ComponentRegistry::Register<MainPageTotemListItem>("MainPageTotemListItem");
   engine::ComponentRegistry::Register<MainPageSoilderListItem>("MainPageSoilderListItem");
   engine::ComponentRegistry::Register<DailyEventPanel>("DailyEventPanel");
+  engine::ComponentRegistry::Register<DailyEventPanelItem>("DailyEventPanelItem");
+  engine::ComponentRegistry::Register<EventPanelItem>("EventPanelItem");
+  engine::ComponentRegistry::Register<MissionPanel>("MissionPanel");
   MainPage::InstallHooks();
 }
 
 void RegisterMapScene() {
   engine::World::RegisterScene("map", [] {
+    // The report's collectors belong to the game being played: a map entered anew starts empty.
+    GameEventManager::Reset();
     mapscene::BuildMapScene();
     MainPage::Create();
   });

@@ -23,6 +23,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "flow/hud/FastClickBox.h"
+#include "flow/hud/EventPanelItem.h"
 #include "flow/hud/HudHooks.h"
 #include "flow/hud/InfoBox.h"
 #include "flow/hud/MsgBox.h"
@@ -409,5 +410,9 @@ void MainPage::InstallHooks() {
   };
   StateHooks::refreshLocationPanel = [] {
     if (Instance) Instance->RefreshLocation();
+  };
+  HudHooks::initMissionItem = [] {
+    if (!Instance || !Instance->missionItem) return;
+    if (auto* item = Instance->missionItem->GetComponent<EventPanelItem>()) item->Init();
   };
 }

@@ -1,9 +1,10 @@
 #include "flow/report/DailyEventPanel.h"
 
+#include <functional>
+
 #include <nlohmann/json.hpp>
 
-#include "core/rules/Const.h"
-#include "core/services/Util.h"
+#include "core/relations/InteractionInDailyData.h"
 #include "core/state/GameDailyEventData.h"
 #include "core/state/GameManager.h"
 #include "core/state/PlayerData.h"
@@ -12,38 +13,19 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/tween/TweenAnimation.h"
+#include "flow/report/DailyEventPanelItem.h"
+#include "flow/report/GameEventManager.h"
+#include "flow/user/UserManager.h"
 #include "map/round/DailyEventPanelData.h"
 
 DailyEventPanel* DailyEventPanel::Instance = nullptr;
 
-namespace {
-
-// This week's saved entries, or the one calm-week entry (not saved) when there are none.
-std::vector<std::shared_ptr<GameDailyEventData>> ThisWeeksEntries() {
-  std::vector<std::shared_ptr<GameDailyEventData>> out;
-  if (!GameManager::pdata) return out;
-  const GameTime now = GameManager::pdata->gameTime;
-  for (const auto& e : GameManager::pdata->_dailyEvents.View())
-    if (e && e->time == now) out.push_back(e);
-  if (!out.empty()) return out;
-  auto calm = std::make_shared<GameDailyEventData>();
-  calm->time = now;
-  calm->id = Util::GetGameTimeStr() + "randomSeed";
-  calm->type = GameEventType::tribe;
-  calm->title = "平静的一周";
-  calm->content = "这一回合没有什么特别的事情";
-  calm->reporter = "cm";
-  calm->fullPicIcon = std::string(Const::heroTexture) + "cm";
-  out.push_back(calm);
-  return out;
-}
-
-}  // namespace
-
 void DailyEventPanel::Configure(const nlohmann::json& s) {
   PanelBase::Configure(s);
-  const char* keys[9] = {"waitingGo", "detailGo", "waitingImg", "doingTxt", "title", "content", "img", "ok", "no"};
-  for (int i = 0; i < 9; ++i) uibind::Read(s, keys[i], names_[i]);
+  const char* keys[kParts] = {"waitingGo", "detailGo", "waitingImg", "doingTxt", "title",  "content",
+                              "img",       "ok",       "no",         "helpOk",   "helpNo", "detailAnim"};
+  for (int i = 0; i < kParts; ++i) uibind::Read(s, keys[i], names_[i]);
 }
 
 void DailyEventPanel::Awake() {
@@ -69,6 +51,9 @@ void DailyEventPanel::BindParts() {
   img = uibind::Component<engine::Image>(root, names_[6]);
   ok = uibind::Component<engine::Button>(root, names_[7]);
   no = uibind::Component<engine::Button>(root, names_[8]);
+  helpOk = uibind::Component<engine::Button>(root, names_[9]);
+  helpNo = uibind::Component<engine::Button>(root, names_[10]);
+  detailAnim = uibind::Component<engine::TweenAnimation>(root, names_[11]);
 }
 
 void DailyEventPanel::Init(const std::any& d) {
@@ -96,7 +81,17 @@ void DailyEventPanel::ShowDetail() {
   detailShown_ = true;
   if (waitingGo) waitingGo->SetActive(false);
   if (detailGo) detailGo->SetActive(true);
-  data = ThisWeeksEntries();
+  if (detailAnim) detailAnim->Restart();
+  if (!GameManager::pdata) return;
+  data = GameEventManager::GetDailyEvent(GameManager::pdata->gameTime);
+  ClearPool();
+  itemPool.clear();
+  for (const auto& d : data) {
+    engine::GameObject* row = GetItem();
+    auto* chip = row ? row->GetComponent<DailyEventPanelItem>() : nullptr;
+    if (chip) chip->Refresh(*d);
+    itemPool.push_back(chip);
+  }
   currentDataIndex = 0;
   Next();
 }
@@ -107,27 +102,54 @@ void DailyEventPanel::Next() {
     Close();
     return;
   }
+  if (currentItem) currentItem->Close();
   ShowContent(data[static_cast<std::size_t>(currentDataIndex)]);
   currentDataIndex += 1;
 }
+
+namespace {
+
+void Listen(engine::Button* b, std::function<void()> call) {
+  if (!b) return;
+  b->onClick.RemoveAllListeners();
+  b->onClick.AddListener(std::move(call));
+}
+
+void Show(engine::Button* b, bool on) {
+  if (b) b->gameObject()->SetActive(on);
+}
+
+}  // namespace
 
 void DailyEventPanel::ShowContent(const std::shared_ptr<GameDailyEventData>& d) {
   currentData = d;
   if (title) title->text = d->title;
   if (content) content->text = d->content;
   if (img) img->sprite = d->fullPicIcon;
-  if (ok) {
-    ok->onClick.RemoveAllListeners();
-    ok->onClick.AddListener([this] { Ok(); });
-    ok->gameObject()->SetActive(true);
-  }
-  if (no) {
-    no->onClick.RemoveAllListeners();
-    no->onClick.AddListener([this] { No(); });
-    no->gameObject()->SetActive(d->isBioChoice);
-  }
+  Listen(ok, [this] { Ok(); });
+  Listen(helpOk, [this] { Ok(); });
+  Listen(no, [this] { No(); });
+  Listen(helpNo, [this] { No(); });
+  Show(ok, true);
+  Show(no, d->isBioChoice);
+  const bool help = UserManager::Current().dailyHelpBtnSwith;
+  Show(helpOk, help);
+  Show(helpNo, help && d->isBioChoice);
+  const auto at = static_cast<std::size_t>(currentDataIndex);
+  currentItem = at < itemPool.size() ? itemPool[at] : nullptr;
 }
 
-void DailyEventPanel::Ok() { Next(); }
+void DailyEventPanel::Ok() {
+  if (currentData && currentData->interactionEvent) {
+    const InteractionInDailyData& act = *currentData->interactionEvent;
+    if (act.interType == InteractType::Broken) {
+      GameEventManager::AnswerBroken(act);
+    } else if (act.interType == InteractType::Giving) {
+      GameEventManager::AnswerGiving(act);
+    }
+  }
+  // On at once, while the act's dialogue still shows.
+  Next();
+}
 
 void DailyEventPanel::No() { Next(); }

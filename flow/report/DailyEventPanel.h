@@ -1,12 +1,14 @@
 #pragma once
 // The round-end panel: first the round's progress bar and step text, then, at 100, the report
-// of the week: its entries one by one ("平静的一周" when there are none), each acknowledged
-// with its button; after the last one the panel closes. The entries' chips and the answers to
-// the other tribes' gifts and alliance breaks join it with the weekly report.
+// of the week: one label chip per entry, then the entries one by one ("平静的一周" when there
+// are none), each acknowledged with its button; the Ok of another tribe's gift or alliance
+// break pays the gift or ends the alliance. After the last one the panel closes.
 //
 // Template "PanelPrefabs/DailyEventPanel" ({"type": "DailyEventPanel", ...}), names of the
 // parts, each defaulting to the field's name: "waitingGo", "detailGo", "waitingImg",
-// "doingTxt", "title", "content", "img", "ok", "no"; plus the panel frame's settings.
+// "doingTxt", "title", "content", "img", "ok", "no", "helpOk", "helpNo", and "detailAnim" (the
+// object whose animation plays when the report opens, by default "detailGo"); plus the panel frame's settings, whose
+// row template (a DailyEventPanelItem) and container make the chips.
 #include <any>
 #include <memory>
 #include <string>
@@ -16,10 +18,12 @@
 
 #include "core/ui/PanelBase.h"
 
+class DailyEventPanelItem;
 class GameDailyEventData;
 namespace engine {
 class Image;
 class Text;
+class TweenAnimation;
 }  // namespace engine
 
 class DailyEventPanel : public PanelBase {
@@ -28,6 +32,9 @@ class DailyEventPanel : public PanelBase {
 
   engine::Button* ok = nullptr;
   engine::Button* no = nullptr;
+  engine::Button* helpOk = nullptr;
+  engine::Button* helpNo = nullptr;
+  engine::TweenAnimation* detailAnim = nullptr;
   engine::GameObject* waitingGo = nullptr;
   engine::GameObject* detailGo = nullptr;
   engine::Image* waitingImg = nullptr;
@@ -38,6 +45,9 @@ class DailyEventPanel : public PanelBase {
   // This week's entries, the one shown and the next one's place.
   std::vector<std::shared_ptr<GameDailyEventData>> data;
   std::shared_ptr<GameDailyEventData> currentData;
+  // One chip per entry, in order, and the chip of the entry shown.
+  std::vector<DailyEventPanelItem*> itemPool;
+  DailyEventPanelItem* currentItem = nullptr;
   int currentDataIndex = 0;
   // The last progress shown (for the HUD and tests).
   int progress = 0;
@@ -58,7 +68,9 @@ class DailyEventPanel : public PanelBase {
 
  private:
   void BindParts();
-  std::string names_[9] = {"waitingGo", "detailGo", "waitingImg", "doingTxt", "title", "content", "img", "ok", "no"};
+  static constexpr int kParts = 12;
+  std::string names_[kParts] = {"waitingGo", "detailGo", "waitingImg", "doingTxt", "title",  "content",
+                                "img",       "ok",       "no",         "helpOk",   "helpNo", "detailGo"};
   bool partsBound_ = false;
   bool detailShown_ = false;
 };
