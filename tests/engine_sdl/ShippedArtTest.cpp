@@ -79,7 +79,10 @@ TEST(ShippedArt, EverySvgRasterisesWithoutAnErrorOrWarning) {
 
     // The longer side takes the size asked for and the header's proportions hold.
     EXPECT_EQ(std::max(s->w, s->h), 64);
-    EXPECT_NEAR(static_cast<float>(s->w) / static_cast<float>(s->h), size->x / size->y, 0.05f);
+    // (The shorter side is rounded up to whole pixels.)
+    const float ratio = size->x / size->y;
+    EXPECT_NEAR(static_cast<float>(s->w) / static_cast<float>(s->h), ratio,
+                ratio / static_cast<float>(std::min(s->w, s->h)) + 0.01f);
     // Something is drawn, not an empty sheet (an overlay such as the cracks covers little).
     const int opaque = kivatest::CountPixels(s, {0, 0, s->w, s->h}, [](kivatest::Rgba p) { return p.a > 128; });
     EXPECT_GT(opaque, s->w * s->h / 100);
