@@ -89,6 +89,13 @@ class IdTable {
 // How far ahead the walks over many objects fetch from memory.
 constexpr std::size_t kAhead = 8;
 
+// Asks for an object and what follows it in memory: the pool lays its components out right
+// after it, so destroying or freeing it reads those lines too.
+inline void fetchObject(const GameObject* o) {
+  const char* c = reinterpret_cast<const char*>(o);
+  for (int line = 0; line < 8; ++line) __builtin_prefetch(c + 64 * line);
+}
+
 struct DelayedDestroy {
   double at = 0;
   ObjectId id = 0;
@@ -221,7 +228,7 @@ void sweep() {
   s.freeingNow = true;
   s.freeing.swap(s.graveyard);
   for (std::size_t i = 0; i < s.freeing.size(); ++i) {
-    if (i + kAhead < s.freeing.size()) __builtin_prefetch(s.freeing[i + kAhead].get());
+    if (i + kAhead < s.freeing.size()) fetchObject(s.freeing[i + kAhead].get());
     s.freeing[i].reset();
   }
   s.freeing.clear();
@@ -620,7 +627,8 @@ void runDestroys() {
     s.destroyBatch.swap(s.destroyQueue);
     const std::size_t n = s.destroyBatch.size();
     for (std::size_t i = 0; i < n; ++i) {
-      if (i + kAhead < n) __builtin_prefetch(s.objects.Find(s.destroyBatch[i + kAhead]));
+      if (i + kAhead < n)
+        if (const GameObject* next = s.objects.Find(s.destroyBatch[i + kAhead])) fetchObject(next);
       if (GameObject* o = World::FindById(s.destroyBatch[i])) World::DestroyImmediate(o);
     }
     s.destroyBatch.clear();
