@@ -95,6 +95,18 @@ std::string listPaths(const std::vector<engine::UiControlInfo>& cs) {
   return out;
 }
 
+std::string tileName(long x, long y) { return "tile (" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
+
+// The item standing on tile (x, y) of the game being played, or none with the error saying so.
+GameManager::ItemPtr itemOnTile(long x, long y, std::string& error) {
+  GameManager::ItemPtr item;
+  if (!GameManager::pdata || !GameManager::TryGetItemData(Dot(static_cast<int>(x), static_cast<int>(y)), item)) {
+    error = "no item stands on " + tileName(x, y);
+    return nullptr;
+  }
+  return item;
+}
+
 }  // namespace
 
 void HeadlessDriver::SetTileToScreen(TileToScreen hook) { tileHook() = std::move(hook); }
@@ -276,12 +288,9 @@ bool HeadlessDriver::expectBuilding(std::string_view args, std::string& error) {
             "FilishUping, Working, FilishSth, Crashing, FinishCrash, Broken";
     return false;
   }
-  const std::string where = "tile (" + std::to_string(x) + ", " + std::to_string(y) + ")";
-  GameManager::ItemPtr item;
-  if (!GameManager::pdata || !GameManager::TryGetItemData(Dot(static_cast<int>(x), static_cast<int>(y)), item)) {
-    error = "no item stands on " + where;
-    return false;
-  }
+  const std::string where = tileName(x, y);
+  GameManager::ItemPtr item = itemOnTile(x, y, error);
+  if (!item) return false;
   const auto* b = dynamic_cast<const MapBuildingData*>(item.get());
   if (!b) {
     error = "the item on " + where + " is no building";
@@ -301,12 +310,9 @@ bool HeadlessDriver::damageTile(std::string_view args, std::string& error) {
     error = "expected damage-tile X Y HP with HP a whole number of hit points, at least 1";
     return false;
   }
-  const std::string where = "tile (" + std::to_string(x) + ", " + std::to_string(y) + ")";
-  GameManager::ItemPtr item;
-  if (!GameManager::pdata || !GameManager::TryGetItemData(Dot(static_cast<int>(x), static_cast<int>(y)), item)) {
-    error = "no item stands on " + where;
-    return false;
-  }
+  const std::string where = tileName(x, y);
+  GameManager::ItemPtr item = itemOnTile(x, y, error);
+  if (!item) return false;
   auto* b = dynamic_cast<MapBuildingData*>(item.get());
   auto health = b ? b->Health() : nullptr;
   if (!health) {
@@ -331,12 +337,9 @@ bool HeadlessDriver::totemAura(std::string_view args, std::string& error) {
     error = "expected totem-aura X Y AURA with AURA a whole number from 1 to 1000000";
     return false;
   }
-  const std::string where = "tile (" + std::to_string(x) + ", " + std::to_string(y) + ")";
-  GameManager::ItemPtr item;
-  if (!GameManager::pdata || !GameManager::TryGetItemData(Dot(static_cast<int>(x), static_cast<int>(y)), item)) {
-    error = "no item stands on " + where;
-    return false;
-  }
+  const std::string where = tileName(x, y);
+  GameManager::ItemPtr item = itemOnTile(x, y, error);
+  if (!item) return false;
   auto* totem = dynamic_cast<TotemData*>(item.get());
   if (!totem) {
     error = "the item on " + where + " is no totem";

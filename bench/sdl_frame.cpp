@@ -20,22 +20,8 @@
 #include "engine/Resources.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/render/DrawList.h"
+#include "bench/AllocCount.h"
 
-// Heap allocations made by this program (SDL's own C allocations aside): a measure of a
-// frame's work that does not move with the machine's load the way its time does.
-namespace {
-std::atomic<long long> allocations{0};
-}  // namespace
-
-// The replacements pair malloc with free themselves; GCC sees only new freed by free.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -212,11 +198,11 @@ DrawList makeFrame(int sprites, int texts, Pictures kind = Pictures::Bitmaps) {
 
 // Frames of a timed loop and the allocations they made, read when the loop ends.
 struct AllocationCount {
-  long long start = allocations.load();
+  long long start = kivabench::Allocations();
   void Report(benchmark::State& state) const {
     if (state.iterations() == 0) return;
     state.counters["allocs_per_frame"] =
-        static_cast<double>(allocations.load() - start) / static_cast<double>(state.iterations());
+        static_cast<double>(kivabench::Allocations() - start) / static_cast<double>(state.iterations());
   }
 };
 

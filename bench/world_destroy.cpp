@@ -36,6 +36,7 @@
 
 #include <fstream>
 
+#include "bench/AllocCount.h"
 #include "bench/MapSceneBench.h"
 #include "engine/World.h"
 #include "engine/physics/Collider2D.h"
@@ -44,31 +45,11 @@
 
 namespace {
 
-std::atomic<long long> allocations{0};
-
-}  // namespace
-
-// Every allocation of the program is counted; the pairs below are malloc and free throughout.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t n) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) { return operator new(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-
-namespace {
-
 // Allocations between Start and Stop, over the iterations.
 struct AllocCount {
   long long total = 0, at = 0;
-  void Start() { at = allocations.load(std::memory_order_relaxed); }
-  void Stop() { total += allocations.load(std::memory_order_relaxed) - at; }
+  void Start() { at = kivabench::Allocations(); }
+  void Stop() { total += kivabench::Allocations() - at; }
 };
 
 // Evicts the objects from the processor's caches by walking a buffer larger than them: 10,000
