@@ -6,12 +6,15 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "app/ArtInventory.h"
 #include "core/state/DramaData.h"
@@ -164,6 +167,43 @@ TEST_F(ShippedArt, MissingListNamesOnlyNamedPathsOnce) {
     const bool named = Find(inventory_->pictures, entry) || Find(inventory_->clips, entry);
     EXPECT_TRUE(named) << entry << " is on the missing list but the game no longer names it";
   }
+}
+
+// An empty picture field names no path, so the checks above cannot see it: the HUD's season box
+// and action-point bar, and the resource bars' icons, must each show a picture of their own.
+TEST_F(ShippedArt, TheHudHasAPictureForEverySeasonAndResourceBar) {
+  std::ifstream in(fs::path(KIVA_RESOURCES_DIR) / "PanelPrefabs/MainPage.json");
+  ASSERT_TRUE(in) << "no HUD template";
+  const nlohmann::json page = nlohmann::json::parse(in);
+  const nlohmann::json* hud = nullptr;
+  for (const auto& c : page.at("components"))
+    if (c.value("type", "") == "MainPage") hud = &c;
+  ASSERT_NE(hud, nullptr);
+  std::set<std::string> seasons;
+  for (const char* season : {"spring", "summer", "autumn", "winter"}) {
+    const std::string picture = hud->value(season, "");
+    EXPECT_TRUE(kiva::art::PictureResolves(picture)) << season << ": '" << picture << "'";
+    seasons.insert(picture);
+  }
+  EXPECT_EQ(seasons.size(), 4u) << "two seasons share one picture";
+
+  // The bars' icons, found by name wherever the box sits in the template.
+  std::map<std::string, std::string> icons;
+  std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& node) {
+    const std::string name = node.value("name", "");
+    if (name == "CoinBar" || name == "FoodBar" || name == "MaterialBar")
+      for (const auto& child : node.value("children", nlohmann::json::array()))
+        if (child.value("name", "") == "icon")
+          for (const auto& c : child.value("components", nlohmann::json::array()))
+            if (c.value("type", "") == "Image") icons[name] = c.value("sprite", "");
+    for (const auto& child : node.value("children", nlohmann::json::array())) walk(child);
+  };
+  walk(page);
+  for (const char* bar : {"CoinBar", "FoodBar", "MaterialBar"}) {
+    ASSERT_TRUE(icons.count(bar)) << bar << " has no icon image";
+    EXPECT_TRUE(kiva::art::PictureResolves(icons[bar])) << bar << ": '" << icons[bar] << "'";
+  }
+  EXPECT_EQ(std::set<std::string>({icons["CoinBar"], icons["FoodBar"], icons["MaterialBar"]}).size(), 3u);
 }
 
 // The listing a developer reads: one line per path with its state and places, and a total.

@@ -346,7 +346,10 @@ TEST_F(HudWorld, TheActionPointBarAndTheSeasonRingStayInRange) {
 
 TEST_F(HudWorld, TheSeasonPaintsTheHead) {
   StartHudScene();
+  // Set every season here rather than rely on the shipped template; summer has no picture.
   Hud()->spring = "Art/season/spring";
+  Hud()->summer = "";
+  Hud()->autumn = "Art/season/autumn";
   Hud()->winter = "Art/season/winter";
   ColorConfig palette;
   ASSERT_TRUE(ColorConfig::LoadPalette(palette));
@@ -360,7 +363,7 @@ TEST_F(HudWorld, TheSeasonPaintsTheHead) {
     EXPECT_EQ(Hud()->timeTxt->color, palette.Get(s + "Mid"));
     EXPECT_EQ(Hud()->headOutline1->color, palette.Get(s + "Mid"));
     EXPECT_EQ(Hud()->headBg->color, palette.Get(s));
-    const std::string picture = s == "spring" ? "Art/season/spring" : s == "winter" ? "Art/season/winter" : "";
+    const std::string picture = s == "summer" ? "" : "Art/season/" + s;
     EXPECT_EQ(Hud()->seasonBar->sprite, picture);
     EXPECT_EQ(Hud()->seasonBg->sprite, picture);
   }
