@@ -8,6 +8,8 @@
 #include "economy/building/BuildingViews.h"
 #include "economy/building/CrashingPanel.h"
 #include "economy/building/UpingPanel.h"
+#include "economy/field/FieldPanelPages.h"
+#include "economy/pasture/AnimalHousePages.h"
 #include "economy/totem/TotemHooks.h"
 #include "economy/totem/TotemPanel.h"
 #include "economy/house/HousePanel.h"
@@ -48,6 +50,10 @@ void RegisterEconomyComponents() {
   engine::ComponentRegistry::Register<ProductionUnProducePage>("ProductionUnProducePage");
   engine::ComponentRegistry::Register<ProductionUnProducingPageItem>("ProductionUnProducingPageItem");
   engine::ComponentRegistry::Register<ProductionDetailPage>("ProductionDetailPage");
+  engine::ComponentRegistry::Register<FieldPanelUnPlantPage>("FieldPanelUnPlantPage");
+  engine::ComponentRegistry::Register<FieldPanelDetailPage>("FieldPanelDetailPage");
+  engine::ComponentRegistry::Register<AnimalHouseUnWorkPage>("AnimalHouseUnWorkPage");
+  engine::ComponentRegistry::Register<AnimalHousePanelDetail>("AnimalHousePanelDetail");
 }
 
 }  // namespace economy

@@ -14,6 +14,7 @@
 #include "economy/building/BuildingItem.h"
 #include "economy/building/BuildingItemBg.h"
 #include "economy/field/BuildingField.h"
+#include "economy/field/BuildingPlant.h"
 #include "economy/house/BuildingHouse.h"
 #include "economy/house/HouseUI.h"
 #include "economy/ironhouse/BuildingIronHouse.h"
@@ -46,6 +47,7 @@ void RegisterBuildingViewComponents() {
   ComponentRegistry::Register<ProductionBuildingUi>("IronhouseUI");
   ComponentRegistry::Register<FieldUI>("FieldUI");
   ComponentRegistry::Register<BuildingField>("BuildingField");
+  ComponentRegistry::Register<BuildingPlant>("BuildingPlant");
   ComponentRegistry::Register<BuildingAnimalHouse>("BuildingAnimalHouse");
   ComponentRegistry::Register<BuildingIronHouse>("BuildingIronHouse");
   ComponentRegistry::Register<BuildingWeaponHouse>("BuildingWeaponHouse");

@@ -1,8 +1,10 @@
 #include "economy/field/BuildingField.h"
 
+#include <string>
 #include <typeinfo>
 
 #include "core/state/MapItemData.h"
+#include "economy/field/BuildingPlant.h"
 #include "economy/field/FieldData.h"
 #include "economy/production/ProductionData.h"
 #include "engine/Template.h"
@@ -13,12 +15,21 @@ std::shared_ptr<FieldData> BuildingField::FieldItemData() {
   return record;
 }
 
+std::string BuildingField::PlantPath(const std::string& fieldPrefabId, const std::string& goodsId) {
+  std::string path = "building2d/plant/" + goodsId;
+  if (fieldPrefabId.find('2') != std::string::npos) path += "_big";
+  return path;
+}
+
+void BuildingField::Clear() {
+  PlantGoOut();
+  BuildingProduction::Clear();
+}
+
 void BuildingField::PlantGo(const ProductionData& recipe) {
   if (!data) return;
-  std::string path = "building2d/plant/" + std::string(recipe.GoodsId);
-  if (std::string(data->PrefabId).find('2') != std::string::npos) path += "_big";
   // A crop without a model of its own shows none (the loader logs it).
-  auto tree = engine::Templates::Load(path);
+  auto tree = engine::Templates::Load(PlantPath(data->PrefabId, recipe.GoodsId));
   if (!tree) return;
   engine::GameObject* model = engine::Templates::Instantiate(tree, gameObject());
   if (!model) return;
@@ -27,4 +38,26 @@ void BuildingField::PlantGo(const ProductionData& recipe) {
   model->localPosition.z = -0.002f;
   model->SetActive(true);
   currentProductionGo = model;
+  plantMid_ = data->Mid;
+  plantGoodsId_ = recipe.GoodsId;
+  RefreshPicture();
+}
+
+void BuildingField::PlantRefresh() {
+  if (!currentProductionGo) return;
+  auto record = FieldItemData();
+  if (!record) return;
+  if (record->currentProduction && (record->Mid != plantMid_ || plantGoodsId_ != std::string(record->currentProduction->GoodsId))) {
+    PlantGoOut();
+    PlantGo(*record->currentProduction);
+    return;
+  }
+  RefreshPicture();
+}
+
+void BuildingField::RefreshPicture() {
+  auto* plant = currentProductionGo ? currentProductionGo->GetComponent<BuildingPlant>() : nullptr;
+  auto record = buildingData;
+  if (!plant || !record) return;
+  plant->Refresh(record->State, record->FinishTime);
 }

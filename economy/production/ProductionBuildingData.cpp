@@ -100,7 +100,8 @@ bool ProductionBuildingData::ExecuteGetWorkBack(std::vector<SingleReward>& getRe
   const int totem = BelongTotemMid();
   SingleReward product(currentProduction->ResultID(), GetCurrentRapeCount(), 0);
   SingleReward more;
-  if (!GameTribeAssetManager::CheckGoodCanSetIn(totem, product, more)) return false;
+  // With the food option the room asked for is the food's, which is what gets stored.
+  if (!GameTribeAssetManager::CheckGoodCanSetIn(totem, StoredForm(product), more)) return false;
   getRes.push_back(GetRape(product));
   ProductionHooks::unlockNeed(product, totem);
   currentProduction = nullptr;
@@ -110,12 +111,15 @@ bool ProductionBuildingData::ExecuteGetWorkBack(std::vector<SingleReward>& getRe
 
 SingleReward ProductionBuildingData::GetRape(SingleReward d) {
   if (IsPlayerItem()) CountPlayerEvent("getworkback", currentProduction ? std::string(currentProduction->GoodsId) : "");
-  if (changetToFood) {
-    float worth = GoodsData(d.id, 0).Cost() * static_cast<float>(d.count);
-    d = SingleReward(Const::FoodStr, std::max(0, Truncate(worth)), d.specialMono);
-  }
+  d = StoredForm(d);
   GameTribeAssetManager::SetGoodIn(TilePosition, d);
   return d;
+}
+
+SingleReward ProductionBuildingData::StoredForm(const SingleReward& product) const {
+  if (!changetToFood) return product;
+  float worth = GoodsData(product.id, 0).Cost() * static_cast<float>(product.count);
+  return SingleReward(Const::FoodStr, std::max(0, Truncate(worth)), product.specialMono);
 }
 
 bool ProductionBuildingData::IsLocked(const ProductionData& recipe) const { return Lv < recipe.NeedLv(); }

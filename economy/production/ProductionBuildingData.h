@@ -57,6 +57,9 @@ class ProductionBuildingData : public MapBuildingData {
   // Stores one product (as food when changetToFood) into the warehouse nearest to the
   // building, and returns what was stored.
   virtual SingleReward GetRape(SingleReward d);
+  // What a collection stores for the product: with changetToFood its food worth (GoodsConfig
+  // Cost x amount, truncated), else the product itself.
+  SingleReward StoredForm(const SingleReward& product) const;
 
   // What the production screens and the map object ask of the record (the screens keep their
   // pop-ups and tips).
