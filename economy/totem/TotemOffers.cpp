@@ -1,11 +1,6 @@
 #include "economy/totem/TotemOffers.h"
 
-#include <string>
-
 #include "core/rules/MarketGoodsConfig.h"
-#include "core/state/GameManager.h"
-#include "core/state/GameTime.h"
-#include "core/state/PlayerData.h"
 #include "economy/market/MarketShopGoodsData.h"
 
 std::shared_ptr<MarketShopGoodsData> TotemOffers::NewOffer(const KivaConfigReader::MarketGoodsConfig& row, int totemMid) {
