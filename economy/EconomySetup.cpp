@@ -20,6 +20,7 @@
 #include "engine/Template.h"
 #include "economy/house/HouseData.h"
 #include "economy/market/MarketData.h"
+#include "economy/market/MarketPanel.h"
 #include "flow/hud/HudHooks.h"
 
 namespace economy {
@@ -40,6 +41,7 @@ void RegisterEconomyComponents() {
   engine::ComponentRegistry::Register<CrashingPanel>("CrashingPanel");
   engine::ComponentRegistry::Register<TotemPanel>("TotemPanel");
   engine::ComponentRegistry::Register<HousePanel>("HousePanel");
+  engine::ComponentRegistry::Register<MarketPanel>("MarketPanel");
   engine::ComponentRegistry::Register<ProducingPanel>("ProducingPanel");
   engine::ComponentRegistry::Register<ProductionBuildingPanel>("ProductionBuildingPanel");
   engine::ComponentRegistry::Register<FieldPanel>("FieldPanel");

@@ -19,6 +19,7 @@
 #include "economy/house/HouseUI.h"
 #include "economy/ironhouse/BuildingIronHouse.h"
 #include "economy/market/BuidlingMarket.h"
+#include "economy/market/MarketUI.h"
 #include "economy/pasture/BuildingAnimalHouse.h"
 #include "economy/production/ProductionBuildingUi.h"
 #include "economy/totem/BuildingTotem.h"
@@ -54,6 +55,7 @@ void RegisterBuildingViewComponents() {
   ComponentRegistry::Register<BuildingBookHouse>("BuildingBookHouse");
   ComponentRegistry::Register<BuildingWarehouse>("BuildingWarehouse");
   ComponentRegistry::Register<BuidlingMarket>("BuidlingMarket");
+  ComponentRegistry::Register<MarketUI>("MarketUI");
   ComponentRegistry::Register<Tree>("Tree");
   ComponentRegistry::Register<Stone>("Stone");
 }

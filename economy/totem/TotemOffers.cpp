@@ -1,20 +1,10 @@
 #include "economy/totem/TotemOffers.h"
 
-#include <string>
-
 #include "core/rules/MarketGoodsConfig.h"
-#include "core/state/GameManager.h"
-#include "core/state/GameTime.h"
-#include "core/state/PlayerData.h"
 #include "economy/market/MarketShopGoodsData.h"
 
 std::shared_ptr<MarketShopGoodsData> TotemOffers::NewOffer(const KivaConfigReader::MarketGoodsConfig& row, int totemMid) {
-  auto offer = std::make_shared<MarketShopGoodsData>();
-  GameTime date = GameManager::pdata ? GameManager::pdata->gameTime : GameTime();
-  offer->GoodLineId = std::to_string(totemMid) + "-" + row.MarketGoodsId + "-" + date.ToString();
-  offer->LibId = row.Id;
-  offer->GoodId = row.MarketGoodsId;
-  return offer;
+  return std::make_shared<MarketShopGoodsData>(row, totemMid);
 }
 
 int TotemOffers::Pick(const std::vector<int>& powers, int r) {
