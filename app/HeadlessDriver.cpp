@@ -34,6 +34,8 @@ HeadlessDriver::TileToScreen& tileHook() {
 // Frames given to the first scene to show, and to any single waiting line.
 constexpr long kSceneWaitFrames = 600;
 constexpr long kMaxFrames = 10'000'000;
+// How long a check in the window waits for what it looks for (see settle).
+constexpr double kSettleSeconds = 5.0;
 
 std::string_view trim(std::string_view s) {
   const char* ws = " \t\r\n";
@@ -156,6 +158,17 @@ bool HeadlessDriver::drag(Vec2 from, Vec2 to, int count, std::string& error) {
   return frames(1, error);
 }
 
+bool HeadlessDriver::settle(const std::function<bool()>& ready) {
+  // Headless frames are of fixed length, so a script's frame counts say exactly what is on
+  // screen. In the window they take real time and a loaded machine shows a panel that is still
+  // opening or closing: there a check waits, up to a few seconds, for what it looks for.
+  if (!engine::Host::backend()) return ready();
+  const double end = engine::World::RealClock() + kSettleSeconds;
+  for (long i = 0; !ready(); ++i)
+    if (engine::World::RealClock() >= end || i > kMaxFrames || !step()) return ready();
+  return true;
+}
+
 bool HeadlessDriver::press(bool byPath, std::string_view key, std::string& error) {
   using engine::UiQuery;
   const char* how = byPath ? "whose path ends with " : "with the text or name ";
@@ -163,6 +176,12 @@ bool HeadlessDriver::press(bool byPath, std::string_view key, std::string& error
     error = byPath ? "click-path needs a path" : "click needs a text";
     return false;
   }
+  settle([&] {
+    std::size_t inReach = 0;
+    for (const auto& c : byPath ? UiQuery::FindPressableByPath(key) : UiQuery::FindPressable(key))
+      if (UiQuery::Reachable(c, nullptr)) ++inReach;
+    return inReach == 1;
+  });
   std::vector<engine::UiControlInfo> found = byPath ? UiQuery::FindPressableByPath(key) : UiQuery::FindPressable(key);
   if (found.empty()) {
     // Say why when the control is there but cannot be pressed.
@@ -491,6 +510,8 @@ bool HeadlessDriver::RunLine(std::string_view raw, std::string& error) {
       error = std::string(cmd) + " needs a text";
       return false;
     }
+    const bool want = cmd == "expect";
+    settle([&] { return engine::UiQuery::AnyTextContains(args) == want; });
     const bool seen = engine::UiQuery::AnyTextContains(args);
     if (cmd == "expect" && !seen) {
       error = "no visible text contains " + quote(args);

@@ -55,6 +55,8 @@ class HeadlessDriver {
 
  private:
   bool step();
+  // Whether `ready` holds, in the window after waiting a little for it.
+  bool settle(const std::function<bool()>& ready);
   bool frames(long count, std::string& error);
   void pointer(engine::Backend::PointerAction action, engine::Vec2 p);
   bool tap(engine::Vec2 p, std::string& error);

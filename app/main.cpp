@@ -60,6 +60,8 @@ Script lines (blank lines and # comments are ignored):
   dump                          print the visible controls
   screenshot FILE               PNG of the frame (window only)
   quit
+In the window, where frames take real time, click, click-path, expect and expect-not wait up
+to 5 seconds for what they look for (a panel may still be opening or closing).
 )";
 
 // The exit code of a game started on a data folder another running game holds.

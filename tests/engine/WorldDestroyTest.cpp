@@ -300,7 +300,8 @@ TEST(WorldIds, LookupsHoldWhenWholeRangesOfIdsDie) {
   EXPECT_GT(late->id(), ids.back());
   EXPECT_EQ(World::FindById(0), nullptr);
   EXPECT_EQ(World::FindById(late->id() + 100000), nullptr);
+  const ObjectId lateId = late->id();
   World::Reset();
-  EXPECT_EQ(World::FindById(late->id()), nullptr);
+  EXPECT_EQ(World::FindById(lateId), nullptr);
   EXPECT_EQ(World::ObjectCount(), 0u);
 }
