@@ -1,6 +1,9 @@
 #include "economy/EconomySetup.h"
 
 #include "core/ui/UIManager.h"
+#include "economy/assetmono/StaticMonoPanel.h"
+#include "economy/assetmono/TreeUI.h"
+#include "economy/bag/UiGoodsIcon.h"
 #include "economy/building/BrokenPanel.h"
 #include "economy/building/BuildingBuildingPanel.h"
 #include "economy/building/BuildingPanel.h"
@@ -48,6 +51,10 @@ void RegisterEconomyComponents() {
   engine::ComponentRegistry::Register<ProductionUnProducePage>("ProductionUnProducePage");
   engine::ComponentRegistry::Register<ProductionUnProducingPageItem>("ProductionUnProducingPageItem");
   engine::ComponentRegistry::Register<ProductionDetailPage>("ProductionDetailPage");
+  engine::ComponentRegistry::Register<StaticMonoPanel>("StaticMonoPanel");
+  engine::ComponentRegistry::Register<TreeUI>("TreeUI");
+  engine::ComponentRegistry::Register<StaticMonoUI>("StaticMonoUI");
+  engine::ComponentRegistry::Register<UiGoodsIcon>("UiGoodsIcon");
 }
 
 }  // namespace economy
