@@ -322,6 +322,21 @@ bool HeadlessDriver::expectBuilding(std::string_view args, std::string& error) {
   return true;
 }
 
+bool HeadlessDriver::expectNoBuilding(std::string_view args, std::string& error) {
+  const auto w = words(args);
+  long x = 0, y = 0;
+  if (w.size() != 2 || !parseLong(w[0], x) || !parseLong(w[1], y)) {
+    error = "expected expect-no-building X Y with whole tile numbers";
+    return false;
+  }
+  GameManager::ItemPtr item;
+  if (!GameManager::pdata || !GameManager::TryGetItemData(Dot(static_cast<int>(x), static_cast<int>(y)), item)) return true;
+  const auto* b = dynamic_cast<const MapBuildingData*>(item.get());
+  if (!b || b->IsGarbage) return true;
+  error = "the building " + b->PrefabId + " stands on tile (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+  return false;
+}
+
 bool HeadlessDriver::damageTile(std::string_view args, std::string& error) {
   const auto w = words(args);
   long x = 0, y = 0, hp = 0;
@@ -474,6 +489,7 @@ bool HeadlessDriver::RunLine(std::string_view raw, std::string& error) {
     return to && drag({sx, sy}, *to, static_cast<int>(count), error);
   }
   if (cmd == "expect-building") return expectBuilding(args, error);
+  if (cmd == "expect-no-building") return expectNoBuilding(args, error);
   if (cmd == "damage-tile") return damageTile(args, error);
   if (cmd == "set-date") return setDate(args, error);
   if (cmd == "totem-aura") return totemAura(args, error);

@@ -24,6 +24,7 @@
 //   expect-text PATH TEXT                 the visible text control at the end of PATH shows TEXT
 //   expect-building X Y STATE [LV]        the building on tile X,Y is in STATE (Idle, Building,
 //                                         FilishBuilding, ...) and, when given, at level LV
+//   expect-no-building X Y                no building stands on tile X,Y
 //   damage-tile X Y HP                    the building on tile X,Y loses HP hit points (fewer
 //                                         than it has) as from a hit, and is drawn again
 //   set-date Y M W                        the calendar jumps to that date, no round played; the
@@ -66,6 +67,7 @@ class HeadlessDriver {
   bool waitForScene(std::string& error);
   std::optional<engine::Vec2> tileOnScreen(long x, long y, std::string& error);
   bool expectBuilding(std::string_view args, std::string& error);
+  bool expectNoBuilding(std::string_view args, std::string& error);
   bool damageTile(std::string_view args, std::string& error);
   bool setDate(std::string_view args, std::string& error);
   bool totemAura(std::string_view args, std::string& error);

@@ -51,6 +51,7 @@ Script lines (blank lines and # comments are ignored):
   drag-tile X1 Y1 X2 Y2 FRAMES  drag from one map tile to another
   drag-to-tile SX SY X Y FRAMES drag from a screen point to a map tile
   expect-building X Y STATE [LV]  the building on tile X,Y is in that state (and level)
+  expect-no-building X Y        no building stands on tile X,Y
   damage-tile X Y HP            the building on tile X,Y loses HP hit points (fewer than it has)
   set-date Y M W                the calendar jumps to that date (no round played)
   totem-aura X Y AURA           the totem on tile X,Y gains aura as from sacrifices (full: a level)

@@ -1,6 +1,9 @@
 #include "economy/EconomySetup.h"
 
 #include "core/ui/UIManager.h"
+#include "economy/assetmono/StaticMonoPanel.h"
+#include "economy/assetmono/TreeUI.h"
+#include "economy/bag/UiGoodsIcon.h"
 #include "economy/building/BrokenPanel.h"
 #include "economy/building/BuildingBuildingPanel.h"
 #include "economy/building/BuildingPanel.h"
@@ -56,6 +59,10 @@ void RegisterEconomyComponents() {
   engine::ComponentRegistry::Register<FieldPanelDetailPage>("FieldPanelDetailPage");
   engine::ComponentRegistry::Register<AnimalHouseUnWorkPage>("AnimalHouseUnWorkPage");
   engine::ComponentRegistry::Register<AnimalHousePanelDetail>("AnimalHousePanelDetail");
+  engine::ComponentRegistry::Register<StaticMonoPanel>("StaticMonoPanel");
+  engine::ComponentRegistry::Register<TreeUI>("TreeUI");
+  engine::ComponentRegistry::Register<StaticMonoUI>("StaticMonoUI");
+  engine::ComponentRegistry::Register<UiGoodsIcon>("UiGoodsIcon");
 }
 
 }  // namespace economy

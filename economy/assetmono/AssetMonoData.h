@@ -12,8 +12,11 @@ namespace KivaConfigReader {
 class AssetMonoConfig;
 }
 
-// A tree or stone: the goods it holds and those gathered for the owner. After a gathering both
-// lists may be one list object. Made by the record factory for the AssetMono kind.
+// A tree or stone: the goods it holds and those gathered for the owner. The owner pays a
+// gathering cost, one round later the whole stock waits on the item, and the owner's tap moves
+// it into the totem's warehouses, all or nothing. Stocks never grow back. From the end of a
+// gathering both lists are one list object, in memory and in the save file, until a collection
+// empties it. Made by the record factory for the AssetMono kind.
 class AssetMonoData : public MapBuildingData {
  public:
   KIVA_SAVED(AssetMonoData);
@@ -39,6 +42,17 @@ class AssetMonoData : public MapBuildingData {
   bool ContainAsset();
   bool ContainAccumulation();
 
+  // Starts a gathering of one round and pays its cost from the item's totem: the light way
+  // (Get) or the deep way (DeepGet), which always removes the item once collected.
+  void Get();
+  void DeepGet();
+  // The round end of a gathering: everything held waits for the owner.
+  void FilishWorking() override;
+  // Stores all gathered goods into the totem's warehouses, or nothing when they do not all fit
+  // (false). `getRes` is what was stored. An item left with nothing is removed, unless its kind
+  // grows back and it was gathered the light way: then it rests, empty for good.
+  bool ExecuteGetWorkBack(std::vector<SingleReward>& getRes) override;
+
   template <class V>
   void Members(V& v) {
     v("_assetNow", _assetNow);
@@ -46,4 +60,7 @@ class AssetMonoData : public MapBuildingData {
     v("tempDeep", tempDeep);
     v.template Base<MapBuildingData>(*this);
   }
+
+ private:
+  void Gather(bool deep);
 };
