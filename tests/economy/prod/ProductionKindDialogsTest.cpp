@@ -1,13 +1,15 @@
 // The iron, weapon and book houses' dialogs: each template carries its kind's pages, the list
 // shows the kind's catalogue in table order with its locks, and a recipe started from the detail
-// page is saved as the kind's recipe class.
+// page is kept, and saved, as the kind's recipe class.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "core/rules/ConfigReader.h"
+#include "core/services/Util.h"
 #include "economy/bookhouse/BookHouseData.h"
 #include "economy/bookhouse/BookHousePages.h"
 #include "economy/ironhouse/IronHouseData.h"
@@ -155,6 +157,13 @@ TEST_F(ProductionKindDialogs, EachDialogListsItsKindsCatalogueAndStartsItsKindsR
     EXPECT_EQ(b->State, BuildingState::Working);
     ASSERT_NE(b->currentProduction, nullptr);
     EXPECT_TRUE(k.savedAsKinds(*b->currentProduction)) << "the kind's recipe class";
+    // A save keeps both classes.
+    auto back = std::dynamic_pointer_cast<ProductionBuildingData>(Util::CloneObject(std::static_pointer_cast<MapItemData>(b)));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(typeid(*back), typeid(*b));
+    ASSERT_NE(back->currentProduction, nullptr);
+    EXPECT_TRUE(k.savedAsKinds(*back->currentProduction)) << "the recipe class after a save";
+    EXPECT_EQ(std::string(back->currentProduction->GoodsId), std::string(b->currentProduction->GoodsId));
     b->StopProducing();
     Step();
   }
