@@ -16,6 +16,9 @@
 #include "economy/totem/TotemHooks.h"
 #include "economy/totem/TotemPanel.h"
 #include "economy/house/HousePanel.h"
+#include "economy/bookhouse/BookHousePages.h"
+#include "economy/ironhouse/IronHousePages.h"
+#include "economy/weaponhouse/WeaponHousePages.h"
 #include "economy/production/ProducingPanel.h"
 #include "economy/production/ProductionBuildingPanel.h"
 #include "economy/production/ProductionDetailPage.h"
@@ -52,6 +55,12 @@ void RegisterEconomyComponents() {
   engine::ComponentRegistry::Register<IronHousePanel>("IronHousePanel");
   engine::ComponentRegistry::Register<WeaponhousePanel>("WeaponhousePanel");
   engine::ComponentRegistry::Register<BookhousePanel>("BookhousePanel");
+  engine::ComponentRegistry::Register<IronHouseUnWorkPage>("IronHouseUnWorkPage");
+  engine::ComponentRegistry::Register<IronHousePanelDetail>("IronHousePanelDetail");
+  engine::ComponentRegistry::Register<WeaponhousePanelUnworking>("WeaponhousePanelUnworking");
+  engine::ComponentRegistry::Register<WeaponhousePanelDetail>("WeaponhousePanelDetail");
+  engine::ComponentRegistry::Register<BookhousePanelUnworking>("BookhousePanelUnworking");
+  engine::ComponentRegistry::Register<BookhousePanelDetail>("BookhousePanelDetail");
   engine::ComponentRegistry::Register<ProductionUnProducePage>("ProductionUnProducePage");
   engine::ComponentRegistry::Register<ProductionUnProducingPageItem>("ProductionUnProducingPageItem");
   engine::ComponentRegistry::Register<ProductionDetailPage>("ProductionDetailPage");

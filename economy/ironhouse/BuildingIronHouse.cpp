@@ -1,9 +1,18 @@
 #include "economy/ironhouse/BuildingIronHouse.h"
 
+#include <typeinfo>
+
 #include <nlohmann/json.hpp>
 
 #include "core/state/MapBuildingData.h"
 #include "core/ui/UiBind.h"
+#include "economy/ironhouse/IronHouseData.h"
+
+std::shared_ptr<IronHouseData> BuildingIronHouse::IronhouseItemData() {
+  auto record = std::dynamic_pointer_cast<IronHouseData>(data);
+  if (!record && data) Error(std::string("ironhouse数据错误:") + typeid(*data).name());
+  return record;
+}
 
 void BuildingIronHouse::Configure(const nlohmann::json& s) {
   BuildingProduction::Configure(s);
