@@ -1,17 +1,7 @@
 #include "economy/bookhouse/BookHousePages.h"
 
-namespace {
-
-template <class Recipe>
-std::shared_ptr<Recipe> AsRecipe(const std::any& d) {
-  const auto* recipe = std::any_cast<std::shared_ptr<ProductionData>>(&d);
-  return recipe ? std::dynamic_pointer_cast<Recipe>(*recipe) : nullptr;
-}
-
-}  // namespace
-
 void BookhousePanelUnworking::Open(const std::any& d) {
-  weaponGoodsData = AsRecipe<BookGoodsData>(d);
+  weaponGoodsData = RecipeArgument<BookGoodsData>(d);
   ProductionUnProducePage::Open(d);
 }
 
@@ -21,6 +11,6 @@ std::vector<std::shared_ptr<ProductionData>> BookhousePanelUnworking::Recipes() 
 }
 
 void BookhousePanelDetail::Open(const std::any& data) {
-  bookGoodsData = AsRecipe<BookGoodsData>(data);
+  bookGoodsData = RecipeArgument<BookGoodsData>(data);
   ProductionDetailPage::Open(data);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <any>
 #include <memory>
 #include <string>
 #include <utility>
@@ -127,3 +128,11 @@ class BookGoodsData : public ProductionData {
     v.template Base<ProductionData>(*this);
   }
 };
+
+// A page's argument holding a recipe, seen as recipe class T: none when it holds no recipe or one
+// of another class.
+template <class T = ProductionData>
+std::shared_ptr<T> RecipeArgument(const std::any& arg) {
+  const auto* recipe = std::any_cast<std::shared_ptr<ProductionData>>(&arg);
+  return recipe ? std::dynamic_pointer_cast<T>(*recipe) : nullptr;
+}

@@ -52,8 +52,7 @@ void ProductionDetailPage::BindParts() {
 void ProductionDetailPage::Open(const std::any& data) {
   BindParts();
   PageBase::Open(data);
-  const auto* recipe = std::any_cast<std::shared_ptr<ProductionData>>(&data);
-  productionData = recipe ? *recipe : nullptr;
+  productionData = RecipeArgument(data);
   auto building = OpenBuilding();
   if (!productionData || !building) return;
   const ProductionData& d = *productionData;
