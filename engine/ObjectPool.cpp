@@ -68,7 +68,7 @@ Pool& P() {
   return *pool;
 }
 
-std::size_t ClassOf(std::size_t size) { return (size + kGrain - 1) / kGrain - 1; }
+[[maybe_unused]] std::size_t ClassOf(std::size_t size) { return (size + kGrain - 1) / kGrain - 1; }
 
 }  // namespace
 
@@ -104,11 +104,12 @@ void* ObjectPool::Allocate(std::size_t size) {
 void ObjectPool::Free(void* ptr, std::size_t size) noexcept {
   if (!ptr) return;
 #if defined(KIVA_POOL_PASSTHROUGH)
-  ::operator delete(ptr, size);
+  (void)size;
+  ::operator delete(ptr);
 #else
   if (size == 0) size = 1;
   if (size > kLargest) {
-    ::operator delete(ptr, size);
+    ::operator delete(ptr);
     return;
   }
   Pool& p = P();

@@ -40,8 +40,8 @@ struct PoolAllocator {
   static void* operator new(std::size_t n) { return ::engine::ObjectPool::Allocate(n); }    \
   static void operator delete(void* p, std::size_t n) noexcept { ::engine::ObjectPool::Free(p, n); } \
   static void* operator new(std::size_t n, std::align_val_t a) { return ::operator new(n, a); } \
-  static void operator delete(void* p, std::size_t n, std::align_val_t a) noexcept {        \
-    ::operator delete(p, n, a);                                                              \
+  static void operator delete(void* p, std::size_t, std::align_val_t a) noexcept {          \
+    ::operator delete(p, a);                                                                 \
   }
 
 }  // namespace engine
