@@ -13,11 +13,11 @@
 namespace engine {
 namespace {
 
+using kivatest::IsBlack;
 using kivatest::Near;
 using kivatest::Rgba;
 using kivatest::Show;
 
-bool isBlack(Rgba p) { return p.r < 16 && p.g < 16 && p.b < 16; }
 bool lit(Rgba p) { return p.r > 100 || p.g > 100 || p.b > 100; }
 
 class Painting : public ::testing::Test {
@@ -221,20 +221,20 @@ TEST_F(Painting, MissingPicturesGetLabelledPlaceholdersOfTheirSize) {
     const int area = static_cast<int>(r.w * r.h);
     int coloured = canvas->Count(r, [&](Rgba p) { return Near(p, want.r, want.g, want.b, 6); });
     int white = canvas->Count(r, [](Rgba p) { return Near(p, 255, 255, 255, 20); });
-    int drawn = canvas->Count(r, [](Rgba p) { return !isBlack(p); });
+    int drawn = canvas->Count(r, [](Rgba p) { return !IsBlack(p); });
     // Clearly visible in its colour, with a label in a different colour on it.
     EXPECT_GT(coloured, area / 10) << coloured;
     EXPECT_GT(drawn - coloured, 30) << "no label";
     // Nothing outside its rectangle.
-    int outside = canvas->Count({0, 0, 540, 960}, [](Rgba p) { return !isBlack(p); }) - drawn;
+    int outside = canvas->Count({0, 0, 540, 960}, [](Rgba p) { return !IsBlack(p); }) - drawn;
     EXPECT_EQ(outside, 0);
     if (c.kind == Placeholder::Box) {
       EXPECT_GT(drawn, area * 9 / 10);
     }
     if (c.kind != Placeholder::Box) {
       // Block, token and disc leave the rectangle's corners free.
-      EXPECT_TRUE(isBlack(canvas->At(r.x + 2, r.y + r.h - 2)));
-      EXPECT_TRUE(isBlack(canvas->At(r.x + r.w - 2, r.y + r.h - 2)));
+      EXPECT_TRUE(IsBlack(canvas->At(r.x + 2, r.y + r.h - 2)));
+      EXPECT_TRUE(IsBlack(canvas->At(r.x + r.w - 2, r.y + r.h - 2)));
     }
     if (c.kind != Placeholder::Box) {
       EXPECT_GT(white, 20) << "the label is drawn in white";
@@ -432,8 +432,8 @@ TEST_F(Painting, ClipsLimitWhatIsDrawnAndNest) {
         PopClip{}, DrawRect{{400, 600, 20, 20}, {0, 0, 1, 1}, true}});
   EXPECT_TRUE(Near(canvas->At(150, 150), 255, 0, 0));
   EXPECT_TRUE(Near(canvas->At(275, 275), 0, 255, 0));   // inside both
-  EXPECT_TRUE(isBlack(canvas->At(350, 350)));           // inside the inner one only
-  EXPECT_TRUE(isBlack(canvas->At(50, 50)));
+  EXPECT_TRUE(IsBlack(canvas->At(350, 350)));           // inside the inner one only
+  EXPECT_TRUE(IsBlack(canvas->At(50, 50)));
   EXPECT_TRUE(Near(canvas->At(410, 610), 0, 0, 255));   // after both pops: the whole screen again
   EXPECT_EQ(canvas->Count({0, 0, 540, 960}, [](Rgba p) { return Near(p, 255, 0, 0); }),
             200 * 200 - 50 * 50);
@@ -444,14 +444,14 @@ TEST_F(Painting, LinesHaveTheirWidthAndRectsTheirOutline) {
   EXPECT_TRUE(Near(canvas->At(250, 500), 255, 255, 0));
   EXPECT_TRUE(Near(canvas->At(400, 600), 255, 255, 0));
   EXPECT_TRUE(Near(canvas->At(402, 502), 255, 255, 0));  // the bend is closed
-  EXPECT_TRUE(isBlack(canvas->At(250, 510)));
+  EXPECT_TRUE(IsBlack(canvas->At(250, 510)));
   int thick = canvas->Count({250, 480, 1, 40}, [](Rgba p) { return p.r > 128; });
   EXPECT_GE(thick, 5);
   EXPECT_LE(thick, 7);
 
   canvas->Clear(0, 0, 0);
   Draw({DrawRect{{100, 100, 100, 50}, {1, 1, 1, 1}, false}});
-  EXPECT_TRUE(isBlack(canvas->At(150, 125)));
+  EXPECT_TRUE(IsBlack(canvas->At(150, 125)));
   EXPECT_TRUE(lit(canvas->At(100.5f, 125)));
   EXPECT_TRUE(lit(canvas->At(150, 149.5f)));
   EXPECT_EQ(canvas->Count({90, 90, 120, 70}, lit), 2 * 100 + 2 * 48);
@@ -463,11 +463,11 @@ TEST_F(Painting, NothingLandsOnTheBarsOfAWideWindow) {
   Draw({DrawRect{{-500, -500, 2000, 2000}, {1, 0, 0, 1}, true},
         Sprite("Art/white", {-100, 400, 200, 100})});
   SDL_RenderFlush(canvas->renderer);
-  EXPECT_TRUE(isBlack(kivatest::PixelOf(canvas->surface, 100, 480)));
-  EXPECT_TRUE(isBlack(kivatest::PixelOf(canvas->surface, 229, 480)));
+  EXPECT_TRUE(IsBlack(kivatest::PixelOf(canvas->surface, 100, 480)));
+  EXPECT_TRUE(IsBlack(kivatest::PixelOf(canvas->surface, 229, 480)));
   EXPECT_TRUE(Near(kivatest::PixelOf(canvas->surface, 230, 480), 255, 255, 255));
   EXPECT_TRUE(Near(kivatest::PixelOf(canvas->surface, 500, 480), 255, 0, 0));
-  EXPECT_TRUE(isBlack(kivatest::PixelOf(canvas->surface, 770, 480)));
+  EXPECT_TRUE(IsBlack(kivatest::PixelOf(canvas->surface, 770, 480)));
   EXPECT_TRUE(Near(kivatest::PixelOf(canvas->surface, 769, 480), 255, 0, 0));
 }
 

@@ -22,11 +22,11 @@
 namespace engine {
 namespace {
 
+using kivatest::IsBlack;
 using kivatest::Near;
 using kivatest::Rgba;
 using kivatest::Show;
 
-bool isBlack(Rgba p) { return p.r < 16 && p.g < 16 && p.b < 16; }
 
 // A wide picture: left half red, right half blue.
 const char* kWideSvg =
@@ -387,7 +387,7 @@ TEST_F(Pictures, MirrorRotationAndFillsMapOntoThePicturesPartOfItsPage) {
     for (const auto& p : probes) {
       Rgba px = canvas->At(p.x, p.y);
       if (p.want == None) {
-        EXPECT_TRUE(isBlack(px)) << Show(px);
+        EXPECT_TRUE(IsBlack(px)) << Show(px);
       } else {
         EXPECT_TRUE(Near(px, rgb[p.want][0], rgb[p.want][1], rgb[p.want][2], 8)) << Show(px);
       }

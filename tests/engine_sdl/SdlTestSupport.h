@@ -26,6 +26,9 @@ inline bool Near(Rgba p, int r, int g, int b, int tol = 12) {
   return std::abs(p.r - r) <= tol && std::abs(p.g - g) <= tol && std::abs(p.b - b) <= tol;
 }
 
+// The backdrop the painter tests clear to.
+inline bool IsBlack(Rgba p) { return p.r < 16 && p.g < 16 && p.b < 16; }
+
 inline std::string Show(Rgba p) {
   return "(" + std::to_string(p.r) + "," + std::to_string(p.g) + "," + std::to_string(p.b) + "," +
          std::to_string(p.a) + ")";
