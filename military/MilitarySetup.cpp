@@ -4,8 +4,10 @@
 #include "core/rules/DataConstructor.h"
 #include "engine/Template.h"
 #include "flow/hud/HudHooks.h"
+#include "map/MapHooks.h"
 #include "military/barracks/BuildingSoilderHouse.h"
 #include "military/barracks/SoilderHouseData.h"
+#include "military/hero/HeroManager.h"
 #include "military/hero/HeroSelectPanelBuilding.h"
 #include "military/troop/SoilderItemData.h"
 #include "military/walls/AttackerBuildingData.h"
@@ -16,6 +18,8 @@
 namespace military {
 
 void RegisterMilitaryComponents() {
+  // Hooks are installed on every call: tests reset them between cases.
+  MapHooks::heroPassOneRound = &HeroManager::PassOneRound;
   static bool done = false;
   if (done) return;
   done = true;

@@ -47,7 +47,6 @@ const LaterSlot kInstalledLater[] = {
     {"NewGame.ClearAiBoardHook", "the computer tribes' turn and side files"},
     {"ProductionHooks.unlockNeed", "the computer tribes' turn and side files"},
     {"GameEventManager.partyAttackCommand", "the computer tribes' turn and side files"},
-    {"MapHooks.heroPassOneRound", "heroes, treasures, combat formula"},
     {"StateHooks.normalDamage", "heroes, treasures, combat formula"},
     {"MapHooks.initMinimap", "roads, scenery, weather, minimap"},
     {"TotemHooks.refreshMinimap", "roads, scenery, weather, minimap"},
