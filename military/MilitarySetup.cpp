@@ -2,11 +2,13 @@
 
 #include "core/rules/BuildingType.h"
 #include "core/rules/DataConstructor.h"
+#include "economy/shop/ShopHooks.h"
 #include "engine/Template.h"
 #include "flow/hud/HudHooks.h"
 #include "military/barracks/BuildingSoilderHouse.h"
 #include "military/barracks/SoilderHouseData.h"
 #include "military/hero/HeroSelectPanelBuilding.h"
+#include "military/hero/HeroValues.h"
 #include "military/troop/SoilderItemData.h"
 #include "military/walls/AttackerBuildingData.h"
 #include "military/walls/BuildingWallBase.h"
@@ -21,6 +23,10 @@ void RegisterMilitaryComponents() {
   done = true;
   HudHooks::UseMilitaryClasses<SoilderItemData, SoilderHouseData>();
   HeroSelectPanelBuilding::Register();
+  ShopHooks::heroSheet = [](const HeroData& hd) {
+    return HeroSheet{HeroValues::HeroName(hd), HeroValues::AttackValue(hd), HeroValues::DefenceValue(hd),
+                     HeroValues::SmartValue(hd), HeroValues::EconomyValue(hd)};
+  };
   engine::ComponentRegistry::Register<BuildingSoilderHouse>("BuildingSoilderHouse");
   engine::ComponentRegistry::Register<BuildingWallBase>("BuildingWallBase");
 }

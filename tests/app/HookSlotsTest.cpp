@@ -49,6 +49,8 @@ const LaterSlot kInstalledLater[] = {
     {"GameEventManager.partyAttackCommand", "the computer tribes' turn and side files"},
     {"MapHooks.heroPassOneRound", "heroes, treasures, combat formula"},
     {"StateHooks.normalDamage", "heroes, treasures, combat formula"},
+    {"ShopHooks.treasureIntroduction", "heroes, treasures, combat formula"},
+    {"ShopHooks.openTreasure", "treasure panels"},
     {"MapHooks.initMinimap", "roads, scenery, weather, minimap"},
     {"TotemHooks.refreshMinimap", "roads, scenery, weather, minimap"},
     {"MapHooks.fbxFilishBuilding", "troops on the map: bars, floating effects, orders, attacks"},
