@@ -10,6 +10,8 @@
 
 namespace chesttest {
 
+using shoptest::RewardPanelProbe;
+
 inline const char* kChestConfig =
     "id\tchest\tname\tneed\ttype\nId\tChestID\tChestName\tNeed\tChestType\n"
     "1\twoods\t林间r宝箱\tcoin*10\t1\n"

@@ -5,6 +5,7 @@
 #include "core/state/PlayerData.h"
 #include "core/ui/IconAndText.h"
 #include "economy/search/ChestingPanel.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "tests/economy/search/ChestWorld.h"
@@ -62,6 +63,7 @@ TEST_F(ChestingPanelTest, ExploringUsesATryPaysAndShowsTheRewardAndTheTenthEmpti
   GameManager::pdata->ChestCounterData().Add(std::make_shared<ChestCounter>("woods", 9));
   ChestingPanel* p = OpenChests();
   ASSERT_NE(p, nullptr);
+  const int refreshes = locationRefreshes;
   Rows(p)[0]->btn->onClick.Invoke();
   Step(2);
   EXPECT_EQ(p->title->text, "探索(剩余2次)");
@@ -71,7 +73,7 @@ TEST_F(ChestingPanelTest, ExploringUsesATryPaysAndShowsTheRewardAndTheTenthEmpti
   EXPECT_EQ(RewardPanelProbe::shown[0], (std::vector<SingleReward>{SingleReward("book1", 1, 3)}));
   EXPECT_FLOAT_EQ(Rows(p)[0]->bar->fillAmount, 0.0f);
   EXPECT_EQ(Books("book1"), 1);
-  EXPECT_EQ(locationRefreshes, 1);
+  EXPECT_EQ(locationRefreshes, refreshes + 1);
 }
 
 TEST_F(ChestingPanelTest, ARefusedExplorationShowsItsTipAndChangesNothing) {
@@ -80,13 +82,14 @@ TEST_F(ChestingPanelTest, ARefusedExplorationShowsItsTipAndChangesNothing) {
   ChestingPanel* p = OpenChests();
   ASSERT_NE(p, nullptr);
   EXPECT_EQ(p->title->text, "探索(剩余0次)");
+  const int refreshes = locationRefreshes;
   Rows(p)[0]->btn->onClick.Invoke();
   Step(2);
   EXPECT_TRUE(Shows("本回合的探索次数已用完"));
   EXPECT_TRUE(Shows("提示"));
   EXPECT_EQ(Stock(store, "coin"), 100);
   EXPECT_TRUE(RewardPanelProbe::shown.empty());
-  EXPECT_EQ(locationRefreshes, 0);
+  EXPECT_EQ(locationRefreshes, refreshes);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "economy/shop/ShopPanel.h"
 #include "economy/shop/ShopPanelDetailBoxes.h"
 #include "economy/shop/ShopPanelGoodsBox.h"
+#include "economy/shop/ShopSale.h"
 #include "engine/ui/Toggle.h"
 #include "tests/economy/shop/ShopWorld.h"
 
@@ -105,8 +106,8 @@ TEST_F(ShopPanelTest, ACellsPriceIsRedExactlyWhenTheTotemHoldsLessButNeverInTheD
 
   p->ShowGoodsDetail(cells[1]->data, 0);
   Step();
-  EXPECT_EQ(Txt("goodDetail/anim/nameTxt"), "木材");
-  EXPECT_EQ(Txt("goodDetail/anim/introTxt"), "行商带来的木材，共100份。");
+  EXPECT_EQ(Txt("window/goodDetail/anim/nameTxt"), "木材");
+  EXPECT_EQ(Txt("window/goodDetail/anim/introTxt"), "行商带来的木材，共100份。");
   EXPECT_EQ(p->goodDetail->iat->txt->text, "60");
   EXPECT_FALSE(p->goodDetail->iat->txt->color == kRed);
 }
@@ -124,6 +125,7 @@ TEST_F(ShopPanelTest, BuyingGoodsAsksThenStoresClosesTheDetailAndShowsTheReward)
   EXPECT_TRUE(Shows("是否购买这个物资?"));
   EXPECT_TRUE(Shows("购买"));
   Click("不");
+  Seconds(1);
   EXPECT_EQ(Stock(store, "wood"), 10);
   ClickPath("goodDetail/anim/goBtn");
   ClickPath("PopPanel/window/buttons/okBtn");
@@ -139,7 +141,7 @@ TEST_F(ShopPanelTest, BuyingGoodsAsksThenStoresClosesTheDetailAndShowsTheReward)
 TEST_F(ShopPanelTest, ARefusedPurchaseSaysWhyAndKeepsTheDetailOpen) {
   AddWarehouse(200000002, Dot(9, 9), {});
   Begin();
-  Offer(1);
+  Offer(10);
   ShopPanel* p = OpenShop();
   p->ShowGoodsDetail(Cells(p)[0]->data, 0);
   Step();
@@ -148,7 +150,7 @@ TEST_F(ShopPanelTest, ARefusedPurchaseSaysWhyAndKeepsTheDetailOpen) {
   EXPECT_TRUE(Shows("仓库无法完全容纳这些物资！"));
   EXPECT_TRUE(Shows("提示"));
   EXPECT_TRUE(Visible("goodDetail"));
-  EXPECT_EQ(OfferRows(), std::vector<int>{1});
+  EXPECT_EQ(OfferRows(), std::vector<int>{10});
   EXPECT_TRUE(RewardPanelProbe::shown.empty());
 }
 
@@ -166,7 +168,7 @@ TEST_F(ShopPanelTest, TheHeroDetailShowsTheHeroForSaleAndRecruitsIt) {
   EXPECT_FALSE(Visible("goodDetail"));
   // A fresh hero of the table at level 1: the table's values with the level's growth and its
   // own skill's 10 attack.
-  EXPECT_EQ(Txt("heroDetail/anim/nameTxt"), "岩角");
+  EXPECT_EQ(Txt("window/heroDetail/anim/nameTxt"), "岩角");
   EXPECT_EQ(Txt("atkTxt"), "攻击:61(↑1.5)");
   EXPECT_EQ(Txt("defTxt"), "防御:102(↑2)");
   EXPECT_EQ(Txt("smrtTxt"), "智力:25(↑0.5)");

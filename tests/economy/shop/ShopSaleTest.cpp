@@ -62,7 +62,7 @@ TEST_F(ShopSaleTest, AHeroOfferMakesANewHeroOfThePlayerAtLevelOne) {
 }
 
 TEST_F(ShopSaleTest, RefusalsChangeNothing) {
-  // The warehouse holds 100 materials at most; 10 wood are in: 100 more fit only across two.
+  // 10 wood are in the warehouse beside the totem: 250 more fit only across the two.
   AddWarehouse(200000002, Dot(9, 9), {});
   Begin();
   struct Case {
@@ -73,7 +73,7 @@ TEST_F(ShopSaleTest, RefusalsChangeNothing) {
     const char* tip;
   };
   const Case cases[] = {
-      {"goods that fit only across two warehouses", 1, false, ShopSale::Result::NoRoom, "仓库无法完全容纳这些物资！"},
+      {"goods that fit only across two warehouses", 10, false, ShopSale::Result::NoRoom, "仓库无法完全容纳这些物资！"},
       {"a price above the stock", 5, true, ShopSale::Result::Short, "没有那么多资源！"},
       {"a price in another good the totem lacks", 7, true, ShopSale::Result::Short, "没有那么多资源！"},
   };
@@ -94,13 +94,11 @@ TEST_F(ShopSaleTest, RefusalsChangeNothing) {
 }
 
 TEST_F(ShopSaleTest, GoodsThatTheNearestWarehouseTakesWholeAreStoredThere) {
-  // Exactly the free room of the warehouse beside the totem: 90 materials.
-  WriteTable("MarketGoodsConfig", std::string(kMarketGoodsConfig) + "9\twood\t90\t木材\t-\tcoin*1\t0\t1\t1\t0\t0\n");
-  KivaConfigReader::ConfigReader::Reset();
+  // Exactly the free room of the warehouse beside the totem: 190 materials.
   auto far = AddWarehouse(200000002, Dot(9, 9), {});
   Begin();
   EXPECT_EQ(ShopSale::BuyGoods(7, Offer(9)), ShopSale::Result::Done);
-  EXPECT_EQ(Stock(store, "wood"), 100);
+  EXPECT_EQ(Stock(store, "wood"), 200);
   EXPECT_EQ(Stock(far, "wood"), 0);
 }
 

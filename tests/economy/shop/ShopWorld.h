@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/rules/ConfigReader.h"
+#include "core/rules/MarketGoodsConfig.h"
 #include "core/services/Util.h"
 #include "core/state/ChestCounter.h"
 #include "core/ui/PanelBase.h"
@@ -33,7 +34,8 @@ class RewardPanelProbe : public PanelBase {
 
 // Offers: 1 wood ×100 for 60 coin; 2 the same wood again; 3 treasure w1 (count 2) for 50 coin;
 // 4 two books for 40 coin; 5 the hero hA for 600 coin; 6 a kind the shop gives nothing for;
-// 7 a hero hB for 30 wood; 8 food ×150 for 10 coin.
+// 7 a hero hB for 30 wood; 8 food ×150 for 10 coin; 9 wood ×190 and 10 wood ×250 for 1 coin.
+// A warehouse holds 200 of each category.
 inline const char* kMarketGoodsConfig =
     "id\tgoods\tcount\tname\tintro\tprice\ttype\tlv\tpower\tvalue\tlimit\n"
     "Id\tMarketGoodsId\tCount\tName\tIntroduce\tPrice\tType\tMarketMinLv\tPower\tMinMarketValue\tTotemLimit\n"
@@ -44,7 +46,9 @@ inline const char* kMarketGoodsConfig =
     "5\thA\t1\t岩角\t慕名而来的将领。\tcoin*600\t1\t1\t1\t0\t0\n"
     "6\tcard\t1\t怪货\t-\tcoin*5\t9\t1\t1\t0\t0\n"
     "7\thB\t1\t风翎\t-\twood*30\t1\t1\t1\t0\t0\n"
-    "8\tfood\t150\t粮食\t-\tcoin*10\t0\t1\t1\t0\t0\n";
+    "8\tfood\t150\t粮食\t-\tcoin*10\t0\t1\t1\t0\t0\n"
+    "9\twood\t190\t木材\t-\tcoin*1\t0\t1\t1\t0\t0\n"
+    "10\twood\t250\t木材\t-\tcoin*1\t0\t1\t1\t0\t0\n";
 
 // hA: attack 50 (+1.5 a level), defence 100 (+2), intelligence 25 (+0.5), politics 40; its own
 // skill adds 10 attack.
@@ -76,6 +80,8 @@ class ShopWorldBase : public housetest::HouseWorld {
   void SetUp() override {
     HouseWorld::SetUp();
     WriteTable("MarketGoodsConfig", kMarketGoodsConfig);
+    WriteTable("WarehouseConfig",
+               "id\tprefab\tlv\tmax\tcars\tload\nId\tPrefabId\tLv\tMaxContain\tCarCount\tCarSave\n1\tstore1\t1\t200\t2\t30\n");
     WriteTable("HeroConfig", kHeroConfig);
     WriteTable("WeaponConfig", WeaponTable());
     KivaConfigReader::ConfigReader::Reset();
