@@ -113,6 +113,15 @@ GameManager::ItemPtr itemOnTile(long x, long y, std::string& error) {
   return item;
 }
 
+// The totem on the tile; none (with the reason) when the tile holds no item or another one.
+TotemData* totemOnTile(long x, long y, std::string& error) {
+  GameManager::ItemPtr item = itemOnTile(x, y, error);
+  if (!item) return nullptr;
+  auto* totem = dynamic_cast<TotemData*>(item.get());
+  if (!totem) error = "the item on " + tileName(x, y) + " is no totem";
+  return totem;
+}
+
 }  // namespace
 
 void HeadlessDriver::SetTileToScreen(TileToScreen hook) { tileHook() = std::move(hook); }
@@ -375,14 +384,8 @@ bool HeadlessDriver::totemAura(std::string_view args, std::string& error) {
     error = "expected totem-aura X Y AURA with AURA a whole number from 1 to 1000000";
     return false;
   }
-  const std::string where = tileName(x, y);
-  GameManager::ItemPtr item = itemOnTile(x, y, error);
-  if (!item) return false;
-  auto* totem = dynamic_cast<TotemData*>(item.get());
-  if (!totem) {
-    error = "the item on " + where + " is no totem";
-    return false;
-  }
+  TotemData* totem = totemOnTile(x, y, error);
+  if (!totem) return false;
   // As from its sacrifices: a full aura raises the level by the totem's own rule.
   const long long sum = static_cast<long long>(totem->CurrentExp()) + aura;
   totem->CurrentExp(static_cast<int>(std::min<long long>(sum, 1000000000)));
@@ -398,14 +401,8 @@ bool HeadlessDriver::shopOffer(std::string_view args, std::string& error) {
     error = "expected shop-offer X Y ID with ID a row of the shop offer table";
     return false;
   }
-  const std::string where = tileName(x, y);
-  GameManager::ItemPtr item = itemOnTile(x, y, error);
-  if (!item) return false;
-  auto* totem = dynamic_cast<TotemData*>(item.get());
-  if (!totem) {
-    error = "the item on " + where + " is no totem";
-    return false;
-  }
+  TotemData* totem = totemOnTile(x, y, error);
+  if (!totem) return false;
   auto row = KivaConfigReader::MarketGoodsConfig::Find(static_cast<int>(id));
   if (!row) {
     error = "the shop offer table has no row " + std::to_string(id);

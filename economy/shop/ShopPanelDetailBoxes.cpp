@@ -96,9 +96,11 @@ void ShopPanelDetailBase::Show(const std::shared_ptr<MarketShopGoodsData>& d) {
 
 void ShopPanelDetailBase::Close() { gameObject()->SetActive(false); }
 
-void ShopPanelDetailBase::Refuse(const char* text) { UIManager::ShowPop(Util::GetReporterPopData(text, true, "提示")); }
-
-void ShopPanelDetailBase::Sold() {
+void ShopPanelDetailBase::Finish(ShopSale::Result r) {
+  if (r != ShopSale::Result::Done) {
+    UIManager::ShowPop(Util::GetReporterPopData(ShopSale::RefusalText(r), true, "提示"));
+    return;
+  }
   const SingleReward reward = ShopSale::Reward(*data);
   Close();
   if (ShopPanel::Instance) ShopPanel::Instance->Refresh(std::any());
@@ -128,13 +130,7 @@ void ShopPanelGoodsDetailBox::Go() {
 }
 
 void ShopPanelGoodsDetailBox::Buy() {
-  if (!data) return;
-  const ShopSale::Result r = ShopSale::BuyGoods(GameManager::CurrentCameraFocusTotemMid(), data);
-  if (r != ShopSale::Result::Done) {
-    Refuse(ShopSale::RefusalText(r));
-    return;
-  }
-  Sold();
+  if (data) Finish(ShopSale::BuyGoods(GameManager::CurrentCameraFocusTotemMid(), data));
 }
 
 // ---- Heroes
@@ -187,11 +183,5 @@ void ShopPanelHeroDetailBox::OnClick() {
 }
 
 void ShopPanelHeroDetailBox::Buy() {
-  if (!data) return;
-  const ShopSale::Result r = ShopSale::BuyHero(GameManager::CurrentCameraFocusTotemMid(), data);
-  if (r != ShopSale::Result::Done) {
-    Refuse(ShopSale::RefusalText(r));
-    return;
-  }
-  Sold();
+  if (data) Finish(ShopSale::BuyHero(GameManager::CurrentCameraFocusTotemMid(), data));
 }

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/shop/ShopSale.h"
 #include "engine/Object.h"
 
 class HeroPolygon;
@@ -45,10 +46,9 @@ class ShopPanelDetailBase : public engine::Behaviour {
  protected:
   // Shown with the opening animation from the start and the close button wired; `data` = d.
   void Show(const std::shared_ptr<MarketShopGoodsData>& d);
-  // After a purchase: hidden, the shop refreshed, the reward pop-up, the HUD refreshed.
-  void Sold();
-  // A refusal's tip from the reporter.
-  static void Refuse(const char* text);
+  // The end of a purchase: a refusal's tip from the reporter, or the
+  // overlay hidden, the shop refreshed, the reward pop-up and the HUD refreshed.
+  void Finish(ShopSale::Result r);
   void Bind();
   virtual void BindParts() {}
 
