@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <istream>
 #include <ostream>
@@ -14,7 +15,10 @@
 #include "core/state/MapBuildingData.h"
 #include "core/state/PlayerData.h"
 #include "core/state/StateHooks.h"
+#include "core/rules/MarketGoodsConfig.h"
+#include "economy/market/MarketShopGoodsData.h"
 #include "economy/totem/TotemData.h"
+#include "economy/totem/TotemOffers.h"
 #include "engine/Host.h"
 #include "engine/Input.h"
 #include "engine/World.h"
@@ -108,6 +112,15 @@ GameManager::ItemPtr itemOnTile(long x, long y, std::string& error) {
     return nullptr;
   }
   return item;
+}
+
+// The totem on the tile; none (with the reason) when the tile holds no item or another one.
+TotemData* totemOnTile(long x, long y, std::string& error) {
+  GameManager::ItemPtr item = itemOnTile(x, y, error);
+  if (!item) return nullptr;
+  auto* totem = dynamic_cast<TotemData*>(item.get());
+  if (!totem) error = "the item on " + tileName(x, y) + " is no totem";
+  return totem;
 }
 
 }  // namespace
@@ -395,18 +408,32 @@ bool HeadlessDriver::totemAura(std::string_view args, std::string& error) {
     error = "expected totem-aura X Y AURA with AURA a whole number from 1 to 1000000";
     return false;
   }
-  const std::string where = tileName(x, y);
-  GameManager::ItemPtr item = itemOnTile(x, y, error);
-  if (!item) return false;
-  auto* totem = dynamic_cast<TotemData*>(item.get());
-  if (!totem) {
-    error = "the item on " + where + " is no totem";
-    return false;
-  }
+  TotemData* totem = totemOnTile(x, y, error);
+  if (!totem) return false;
   // As from its sacrifices: a full aura raises the level by the totem's own rule.
   const long long sum = static_cast<long long>(totem->CurrentExp()) + aura;
   totem->CurrentExp(static_cast<int>(std::min<long long>(sum, 1000000000)));
   if (MapItem* view = StateHooks::findView(totem->Mid)) StateHooks::rebindView(*view, *totem);
+  StateHooks::refreshHud();
+  return frames(1, error);
+}
+
+bool HeadlessDriver::shopOffer(std::string_view args, std::string& error) {
+  const auto w = words(args);
+  long x = 0, y = 0, id = 0;
+  if (w.size() != 3 || !parseLong(w[0], x) || !parseLong(w[1], y) || !parseLong(w[2], id) || id < INT_MIN || id > INT_MAX) {
+    error = "expected shop-offer X Y ID with ID a row of the shop offer table";
+    return false;
+  }
+  TotemData* totem = totemOnTile(x, y, error);
+  if (!totem) return false;
+  auto row = KivaConfigReader::MarketGoodsConfig::Find(static_cast<int>(id));
+  if (!row) {
+    error = "the shop offer table has no row " + std::to_string(id);
+    return false;
+  }
+  // As the totem's weekly draw adds it, after the offers it holds.
+  totem->ShopGoods().Add(TotemOffers::NewOffer(*row, totem->Mid));
   StateHooks::refreshHud();
   return frames(1, error);
 }
@@ -518,6 +545,7 @@ bool HeadlessDriver::RunLine(std::string_view raw, std::string& error) {
   if (cmd == "damage-tile") return damageTile(args, error);
   if (cmd == "set-date") return setDate(args, error);
   if (cmd == "totem-aura") return totemAura(args, error);
+  if (cmd == "shop-offer") return shopOffer(args, error);
   if (cmd == "drag") {
     if (!numbers(args, 5, n, error, "drag SX1 SY1 SX2 SY2 FRAMES")) return false;
     if (n[4] < 1 || n[4] > 100000 || n[4] != std::floor(n[4])) {

@@ -74,6 +74,7 @@ class HeadlessDriver {
   bool damageTile(std::string_view args, std::string& error);
   bool setDate(std::string_view args, std::string& error);
   bool totemAura(std::string_view args, std::string& error);
+  bool shopOffer(std::string_view args, std::string& error);
 
   std::ostream& out_;
   std::ostream& err_;

@@ -27,6 +27,12 @@
 #include "economy/house/HouseData.h"
 #include "economy/market/MarketData.h"
 #include "economy/market/MarketPanel.h"
+#include "economy/search/ChestingPanel.h"
+#include "economy/shop/HeroPolygon.h"
+#include "economy/shop/ShopPanel.h"
+#include "economy/shop/ShopPanelDetailBoxes.h"
+#include "economy/shop/ShopPanelGoodsBox.h"
+#include "economy/shop/WeaponBox.h"
 #include "flow/hud/HudHooks.h"
 
 namespace economy {
@@ -72,6 +78,16 @@ void RegisterEconomyComponents() {
   engine::ComponentRegistry::Register<TreeUI>("TreeUI");
   engine::ComponentRegistry::Register<StaticMonoUI>("StaticMonoUI");
   engine::ComponentRegistry::Register<UiGoodsIcon>("UiGoodsIcon");
+  engine::ComponentRegistry::Register<ShopPanel>("ShopPanel");
+  engine::ComponentRegistry::Register<ShopPanelGoodsBox>("ShopPanelGoodsBox");
+  engine::ComponentRegistry::Register<ShopPanelGoodsItem>("ShopPanelGoodsItem");
+  engine::ComponentRegistry::Register<ShopPanelGoodsDetailBox>("ShopPanelGoodsDetailBox");
+  engine::ComponentRegistry::Register<ShopPanelHeroDetailBox>("ShopPanelHeroDetailBox");
+  engine::ComponentRegistry::Register<HeroPolygon>("HeroPolygon");
+  engine::ComponentRegistry::Register<WeaponBox>("WeaponBox");
+  engine::ComponentRegistry::Register<WeaponBoxItem>("WeaponBoxItem");
+  engine::ComponentRegistry::Register<ChestingPanel>("ChestingPanel");
+  engine::ComponentRegistry::Register<ChestingPanelItem>("ChestingPanelItem");
 }
 
 }  // namespace economy

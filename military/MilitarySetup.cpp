@@ -2,6 +2,7 @@
 
 #include "core/rules/BuildingType.h"
 #include "core/rules/DataConstructor.h"
+#include "economy/shop/ShopHooks.h"
 #include "engine/Template.h"
 #include "flow/hud/HudHooks.h"
 #include "map/MapHooks.h"
@@ -9,6 +10,7 @@
 #include "military/barracks/SoilderHouseData.h"
 #include "military/hero/HeroManager.h"
 #include "military/hero/HeroSelectPanelBuilding.h"
+#include "military/hero/HeroValues.h"
 #include "military/troop/SoilderItemData.h"
 #include "military/walls/AttackerBuildingData.h"
 #include "military/walls/BuildingWallBase.h"
@@ -25,6 +27,10 @@ void RegisterMilitaryComponents() {
   done = true;
   HudHooks::UseMilitaryClasses<SoilderItemData, SoilderHouseData>();
   HeroSelectPanelBuilding::Register();
+  ShopHooks::heroSheet = [](const HeroData& hd) {
+    return HeroSheet{HeroValues::HeroName(hd), HeroValues::AttackValue(hd), HeroValues::DefenceValue(hd),
+                     HeroValues::SmartValue(hd), HeroValues::EconomyValue(hd)};
+  };
   engine::ComponentRegistry::Register<BuildingSoilderHouse>("BuildingSoilderHouse");
   engine::ComponentRegistry::Register<BuildingWallBase>("BuildingWallBase");
 }

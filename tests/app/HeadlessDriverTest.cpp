@@ -191,6 +191,9 @@ TEST_F(HeadlessDriverTest, AFailingLineStopsWithItsNumberTheReasonAndADump) {
       {"totem-aura 1 2 0\n", 1, "expected totem-aura X Y AURA"},
       {"totem-aura 1 2 x\n", 1, "expected totem-aura X Y AURA"},
       {"totem-aura 1 2 50\n", 1, "no item stands on tile (1, 2)"},
+      {"shop-offer 1 2\n", 1, "expected shop-offer X Y ID"},
+      {"shop-offer 1 2 x\n", 1, "expected shop-offer X Y ID"},
+      {"shop-offer 1 2 3\n", 1, "no item stands on tile (1, 2)"},
       {"expect-no-building 1\n", 1, "expected expect-no-building X Y"},
       {"expect-no-building 1 y\n", 1, "expected expect-no-building X Y"},
   };
