@@ -10,7 +10,6 @@
 #include "military/barracks/SoilderHouseData.h"
 #include "military/hero/HeroManager.h"
 #include "military/hero/HeroSelectPanelBuilding.h"
-#include "military/hero/HeroValues.h"
 #include "military/troop/SoilderItemData.h"
 #include "military/walls/AttackerBuildingData.h"
 #include "military/walls/BuildingWallBase.h"
@@ -27,10 +26,6 @@ void RegisterMilitaryComponents() {
   done = true;
   HudHooks::UseMilitaryClasses<SoilderItemData, SoilderHouseData>();
   HeroSelectPanelBuilding::Register();
-  ShopHooks::heroSheet = [](const HeroData& hd) {
-    return HeroSheet{HeroValues::HeroName(hd), HeroValues::AttackValue(hd), HeroValues::DefenceValue(hd),
-                     HeroValues::SmartValue(hd), HeroValues::EconomyValue(hd)};
-  };
   engine::ComponentRegistry::Register<BuildingSoilderHouse>("BuildingSoilderHouse");
   engine::ComponentRegistry::Register<BuildingWallBase>("BuildingWallBase");
 }

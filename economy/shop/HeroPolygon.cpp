@@ -8,7 +8,6 @@
 
 #include "core/state/HeroData.h"
 #include "core/ui/UiBind.h"
-#include "economy/shop/ShopHooks.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiJson.h"
 
@@ -49,8 +48,7 @@ void HeroPolygon::Bind() {
 }
 
 void HeroPolygon::Show(const HeroData& hd) {
-  const HeroSheet sheet = ShopHooks::heroSheet(hd);
-  Show(sheet.attack, sheet.defence, sheet.smart, hd.Lv);
+  Show(hd.AttackValue(), hd.DefenceValue(), hd.SmartValue(), hd.Lv);
 }
 
 void HeroPolygon::Show(int attack, int defence, int smart, int lv) {

@@ -61,13 +61,6 @@ std::string Growth(float g) {
   return std::to_string(tenths / 10) + "." + std::to_string(std::abs(tenths % 10));
 }
 
-std::string TreasureIntroduction(const WeaponData& w) {
-  if (ShopHooks::treasureIntroduction) return ShopHooks::treasureIntroduction(w);
-  ShopHooks::treasureIntroduction.NoteMissing();
-  auto row = KivaConfigReader::WeaponConfig::Find(std::string(w.WeaponId));
-  return row ? row->Introduce : std::string();
-}
-
 }  // namespace
 
 // ---- Both overlays
@@ -156,23 +149,22 @@ void ShopPanelHeroDetailBox::Open(const std::shared_ptr<MarketShopGoodsData>& d)
 
   auto hero = DataConstructor::GetHeroInLib(d->GoodId);
   if (!hero) return;
-  const HeroSheet sheet = ShopHooks::heroSheet(*hero);
   auto row = KivaConfigReader::HeroConfig::Find(std::string(hero->HeroId));
   const float atkUp = row ? row->AttactAccelerate : 0.0f;
   const float defUp = row ? row->DefenceAccelerate : 0.0f;
   const float smartUp = row ? row->SmartAccelerate : 0.0f;
   if (img) img->sprite = ResourcesLoader::GetHeroSprite(hero->HeroId);
-  SetText(nameTxt, sheet.name);
-  SetText(atkTxt, Format("攻击:{0}(↑{1})", {std::to_string(sheet.attack), Growth(atkUp)}));
-  SetText(defTxt, Format("防御:{0}(↑{1})", {std::to_string(sheet.defence), Growth(defUp)}));
-  SetText(smrtTxt, Format("智力:{0}(↑{1})", {std::to_string(sheet.smart), Growth(smartUp)}));
-  SetText(echoTxt, Format("政治:{0}", {std::to_string(sheet.economy)}));
-  if (poly) poly->Show(sheet.attack, sheet.defence, sheet.smart, hero->Lv);
+  SetText(nameTxt, hero->HeroName());
+  SetText(atkTxt, Format("攻击:{0}(↑{1})", {std::to_string(hero->AttackValue()), Growth(atkUp)}));
+  SetText(defTxt, Format("防御:{0}(↑{1})", {std::to_string(hero->DefenceValue()), Growth(defUp)}));
+  SetText(smrtTxt, Format("智力:{0}(↑{1})", {std::to_string(hero->SmartValue()), Growth(smartUp)}));
+  SetText(echoTxt, Format("政治:{0}", {std::to_string(hero->EconomyValue())}));
+  if (poly) poly->Show(hero->AttackValue(), hero->DefenceValue(), hero->SmartValue(), hero->Lv);
   const std::string skillId = std::string(hero->HeroId) + "_skill";
   auto skill = DataConstructor::GetSkillDataInLib(skillId);
   auto skillRow = KivaConfigReader::WeaponConfig::Find(skillId);
   SetText(skillName, "技能:" + (skillRow ? skillRow->Name : std::string()));
-  SetText(skillIntroduction, skill ? TreasureIntroduction(*skill) : std::string());
+  SetText(skillIntroduction, skill ? skill->Introduction() : std::string());
 }
 
 void ShopPanelHeroDetailBox::OnClick() {

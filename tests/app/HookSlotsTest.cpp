@@ -48,7 +48,6 @@ const LaterSlot kInstalledLater[] = {
     {"ProductionHooks.unlockNeed", "the computer tribes' turn and side files"},
     {"GameEventManager.partyAttackCommand", "the computer tribes' turn and side files"},
     {"StateHooks.normalDamage", "heroes, treasures, combat formula"},
-    {"ShopHooks.treasureIntroduction", "heroes, treasures, combat formula"},
     {"ShopHooks.openTreasure", "treasure panels"},
     {"MapHooks.initMinimap", "roads, scenery, weather, minimap"},
     {"TotemHooks.refreshMinimap", "roads, scenery, weather, minimap"},
