@@ -71,6 +71,7 @@ class HeadlessDriver {
   bool damageTile(std::string_view args, std::string& error);
   bool setDate(std::string_view args, std::string& error);
   bool totemAura(std::string_view args, std::string& error);
+  bool setSlider(std::string_view args, std::string& error);
 
   std::ostream& out_;
   std::ostream& err_;

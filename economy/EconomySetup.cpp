@@ -3,6 +3,10 @@
 #include "core/ui/UIManager.h"
 #include "economy/assetmono/StaticMonoPanel.h"
 #include "economy/assetmono/TreeUI.h"
+#include "economy/bag/BagPanel.h"
+#include "economy/bag/GoodDetailPanel.h"
+#include "economy/bag/GoodsBox.h"
+#include "economy/bag/RewardPanel.h"
 #include "economy/bag/UiGoodsIcon.h"
 #include "economy/building/BrokenPanel.h"
 #include "economy/building/BuildingBuildingPanel.h"
@@ -27,6 +31,8 @@
 #include "economy/house/HouseData.h"
 #include "economy/market/MarketData.h"
 #include "economy/market/MarketPanel.h"
+#include "economy/warehouse/AllWarehouseInfoBox.h"
+#include "economy/warehouse/WarehousePanel.h"
 #include "flow/hud/HudHooks.h"
 
 namespace economy {
@@ -72,6 +78,15 @@ void RegisterEconomyComponents() {
   engine::ComponentRegistry::Register<TreeUI>("TreeUI");
   engine::ComponentRegistry::Register<StaticMonoUI>("StaticMonoUI");
   engine::ComponentRegistry::Register<UiGoodsIcon>("UiGoodsIcon");
+  engine::ComponentRegistry::Register<WarehousePanel>("WarehousePanel");
+  engine::ComponentRegistry::Register<AllWarehouseInfoBox>("AllWarehouseInfoBox");
+  engine::ComponentRegistry::Register<BagPanel>("BagPanel");
+  engine::ComponentRegistry::Register<GoodsBox>("GoodsBox");
+  engine::ComponentRegistry::Register<GoodItem>("GoodItem");
+  engine::ComponentRegistry::Register<GoodDetailPanel>("GoodDetailPanel");
+  engine::ComponentRegistry::Register<GoodDetailPanelOperation>("GoodDetailPanelOperation");
+  engine::ComponentRegistry::Register<RewardPanel>("RewardPanel");
+  engine::ComponentRegistry::Register<RewardPanelItem>("RewardPanelItem");
 }
 
 }  // namespace economy
