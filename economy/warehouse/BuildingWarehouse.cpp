@@ -4,6 +4,7 @@
 
 #include "core/goods/WareHouseData.h"
 #include "core/rules/BuildingType.h"
+#include "core/rules/Const.h"
 #include "core/services/DevelopHelper.h"
 #include "core/state/GameManager.h"
 #include "core/state/HeroData.h"
@@ -48,8 +49,9 @@ std::shared_ptr<MapItemData> BuildingWarehouse::StartWagon(Dot pos, const std::s
     DevelopHelper::LogError("wagon start refused: the warehouse no longer holds " + why);
     return nullptr;
   }
+  // A wagon needs a real hero of the game: the stand-in for an unknown id is shared by all.
   auto hero = GameManager::GetHero(honlyid);
-  if (!hero) {
+  if (!hero || hero->OnlyId != honlyid || honlyid == Const::nullHeroID) {
     DevelopHelper::LogError("wagon start refused: no hero " + honlyid);
     return nullptr;
   }

@@ -2,6 +2,7 @@
 
 #include "core/goods/WareHouseData.h"
 #include "core/relations/EnemyManager.h"
+#include "core/rules/Const.h"
 #include "core/services/DevelopHelper.h"
 #include "core/state/GameManager.h"
 #include "core/state/HeroData.h"
@@ -10,6 +11,7 @@
 #include "economy/bag/GoodsBox.h"
 #include "economy/production/ProducingPanelCommon.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "flow/hud/WarehouseBar.h"
 
@@ -68,6 +70,9 @@ void WarehousePanel::Refresh(const std::any& data) {
   const WareHouseData& w = *WarehouseItemData;
   SetText(currentLvTxt, "本仓库容量:" + (CanGetUp() ? std::to_string(w.Lv) : std::string("已满级")));
   SetText(buildingName, w.Name() + producingpanel::Format("(Lv{0})", {std::to_string(w.Lv)}));
+  // The template's picture of the building, when it has one, shows this kind of warehouse.
+  if (auto* pic = uibind::Component<engine::Image>(gameObject(), "pic"))
+    pic->sprite = std::string(Const::buildingIconPath) + std::string(w.PrefabId);
   OnClick(upBtn, [this] { UpGrade(); });
   OnClick(crashBtn, [this] { Crash(); });
   OnClick(transportBtn, [this] { Transport(); });

@@ -5,8 +5,8 @@
 // Template "PanelPrefabs/WarehousePanel" ({"type": "WarehousePanel", ...}); the parts are found
 // by their field names: currentLvTxt, buildingName, nextLvTxt (texts), upBtn, crashBtn,
 // transportBtn (buttons), goodBox (GoodsBox page), CoinBar, FoodBar, MaterialBar
-// (WarehouseBar), transportPage (the page where a wagon's goods and hero are chosen); plus the
-// panel frame's settings.
+// (WarehouseBar), transportPage (the page where a wagon's goods and hero are chosen), and
+// optionally pic (the building's picture); plus the panel frame's settings.
 #include <any>
 #include <memory>
 

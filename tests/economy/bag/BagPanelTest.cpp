@@ -80,8 +80,8 @@ TEST_F(BagPanelTest, ATotemWithoutWarehousesShowsEmptyBarsAndNoGoods) {
   ASSERT_NE(OpenBag(), nullptr);
   Step();
   EXPECT_TRUE(Cells().empty());
-  EXPECT_EQ(Txt("BagPanel", "MaterialBar/txt"), "0/0");
-  EXPECT_FLOAT_EQ(Fill("BagPanel", "MaterialBar/bar"), 0);
+  EXPECT_EQ(Txt("BagPanel", "window/warehouseBox/MaterialBar/txt"), "0/0");
+  EXPECT_FLOAT_EQ(Fill("BagPanel", "window/warehouseBox/MaterialBar/bar"), 0);
 }
 
 TEST_F(BagPanelTest, TheWarehousesAreGatheredOncePerDialog) {

@@ -29,9 +29,9 @@ class GoodDetailPanelTest : public WarehouseWorld {
   void SetUp() override {
     WarehouseWorld::SetUp();
     totem = AddTotem(1, "Player", 0, 9, 0, 9);
-    // `far` comes first in the area's order; `near` lies next to the totem's tile.
-    far = AddWarehouse(200000001, Dot(8, 8), {{"wheat", 2, 0}, {"wood", 3, 0}, {"bean", 5, 0}, {"salt", 4, 0}});
-    near = AddWarehouse(200000002, Dot(1, 1), {{"wheat", 5, 0}, {"wood", 10, 0}, {"chicken", 6, 0}, {"coin", 8, 0}});
+    // `far` comes first in the area's order of tiles; `near` lies nearer to the totem's tile.
+    far = AddWarehouse(200000001, Dot(1, 8), {{"wheat", 2, 0}, {"wood", 3, 0}, {"bean", 5, 0}, {"salt", 4, 0}});
+    near = AddWarehouse(200000002, Dot(2, 1), {{"wheat", 5, 0}, {"wood", 10, 0}, {"chicken", 6, 0}, {"coin", 8, 0}});
     Start();
     GameManager::CurrentCameraFocusTotemMid(totem->Mid);
   }
@@ -145,6 +145,9 @@ TEST_F(GoodDetailPanelTest, ProcessingTakesFromTheTotemInOrderAndStoresByTheTote
   EXPECT_TRUE(Has(playerEvents, "tofood/4/0"));
   Seconds(1.0f);
   EXPECT_FALSE(IsOpen("GoodDetailPanel"));
+  Click("收下");
+  Seconds(1.0f);
+  EXPECT_FALSE(IsOpen("RewardPanel"));
 
   Detail("chicken", 6);
   Click("加工");
@@ -220,7 +223,7 @@ TEST_F(GoodDetailPanelTest, AWarehouseCellOpensTheDetailForItsTotemAndADiscardRe
   // The totem's warehouses give in their order: the other one's 3 first.
   EXPECT_EQ(Stock(far, "wood"), 0);
   EXPECT_EQ(Stock(near, "wood"), 3);
-  EXPECT_EQ(PanelWorld::Txt("WarehousePanel", "MaterialBar/txt"), "3/100");
+  EXPECT_EQ(PanelWorld::Txt("WarehousePanel", "window/MaterialBar/txt"), "3/100");
   EXPECT_EQ(woodCell->count->text, "3");
   EXPECT_GT(hudRefreshes, 0);
 }

@@ -92,10 +92,10 @@ TEST_F(WarehouseBarsTest, TheBagsBarsSumTheFocusedTotemsWarehouses) {
   Start();
   GameManager::CurrentCameraFocusTotemMid(totem->Mid);
   ASSERT_NE(Open<BagPanel>(PanelName::BagPanel, nullptr), nullptr);
-  EXPECT_EQ(Txt("BagPanel", "CoinBar/txt"), "30/300");
-  EXPECT_EQ(Txt("BagPanel", "FoodBar/txt"), "10/307");
-  EXPECT_EQ(Txt("BagPanel", "MaterialBar/txt"), "17/300");
-  EXPECT_FLOAT_EQ(Fill("BagPanel", "CoinBar/bar"), 0.1f);
+  EXPECT_EQ(Txt("BagPanel", "window/warehouseBox/CoinBar/txt"), "30/300");
+  EXPECT_EQ(Txt("BagPanel", "window/warehouseBox/FoodBar/txt"), "10/307");
+  EXPECT_EQ(Txt("BagPanel", "window/warehouseBox/MaterialBar/txt"), "17/300");
+  EXPECT_FLOAT_EQ(Fill("BagPanel", "window/warehouseBox/CoinBar/bar"), 0.1f);
 }
 
 TEST_F(WarehouseBarsTest, TheOverlayFillsItsThreeBarsOnlyWhileTheWarehouseRests) {

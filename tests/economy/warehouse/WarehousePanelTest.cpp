@@ -80,11 +80,11 @@ TEST_F(WarehousePanelTest, TheBarsShowEachCategorysLoadAndTheGridItsStacks) {
   auto w = AddWarehouse(200000001, Dot(2, 2), {{"coin", 50, 0}, {"wheat", 20, 0}, {"wood", 30, 0}, {"mat", 0, 0}});
   WarehousePanel* panel = OpenStore(w);
   ASSERT_NE(panel, nullptr);
-  EXPECT_EQ(Txt("CoinBar/txt"), "25/100");
-  EXPECT_EQ(Txt("FoodBar/txt"), "20/100");
-  EXPECT_EQ(Txt("MaterialBar/txt"), "30/100");
-  EXPECT_FLOAT_EQ(Fill("WarehousePanel", "CoinBar/bar"), 0.25f);
-  EXPECT_FLOAT_EQ(Fill("WarehousePanel", "MaterialBar/bar"), 0.3f);
+  EXPECT_EQ(Txt("window/CoinBar/txt"), "25/100");
+  EXPECT_EQ(Txt("window/FoodBar/txt"), "20/100");
+  EXPECT_EQ(Txt("window/MaterialBar/txt"), "30/100");
+  EXPECT_FLOAT_EQ(Fill("WarehousePanel", "window/CoinBar/bar"), 0.25f);
+  EXPECT_FLOAT_EQ(Fill("WarehousePanel", "window/MaterialBar/bar"), 0.3f);
   // One cell per stack with something in it: the emptied mat stack has none.
   int cells = 0;
   for (const auto& ref : panel->goodBox->itemList)
@@ -121,7 +121,9 @@ TEST_F(WarehousePanelTest, TransportIsRefusedInOrderThenOpensThePage) {
     if (c.tip) {
       EXPECT_TRUE(Shows(c.tip));
       for (const char* t : {kTwoTotems, kNoWagon, kNoHero})
-        if (t != c.tip) EXPECT_FALSE(Shows(t)) << t;
+        if (t != c.tip) {
+          EXPECT_FALSE(Shows(t)) << t;
+        }
       EXPECT_EQ(TransportPageProbe::opened, nullptr);
       Click("好的");
     } else {

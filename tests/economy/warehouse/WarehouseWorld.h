@@ -17,6 +17,7 @@
 #include "core/goods/WareHouseData.h"
 #include "core/ui/PageBase.h"
 #include "engine/Template.h"
+#include "flow/hud/WarehouseBar.h"
 #include "tests/economy/house/HouseWorld.h"
 #include "tests/economy/house/PanelWorld.h"
 
@@ -69,6 +70,8 @@ class WarehouseWorld : public paneltest::PanelWorld<housetest::HouseWorld> {
     WriteTable("HealthConfig", std::string(housetest::kHealthConfig) + "15\tstore1\t2\t100\n");
     KivaConfigReader::ConfigReader::Reset();
     engine::ComponentRegistry::Register<TransportPageProbe>("TransportPageProbe");
+    // The bar widget is the HUD's; the game registers it with the HUD.
+    engine::ComponentRegistry::Register<WarehouseBar>("WarehouseBar");
     TransportPageProbe::opened.reset();
   }
   void TearDown() override {
