@@ -154,6 +154,8 @@ void GoodDetailPanelOperation::Refresh(const std::shared_ptr<GoodsData>& gd, int
       case 1: sliderIcon->sprite = std::string(Const::iconPath) + Const::FoodStr; break;
       default: break;
     }
+    // A good that turns into nothing keeps the template's picture; an empty one is not drawn.
+    sliderIcon->gameObject()->SetActive(!sliderIcon->sprite.empty());
   }
 }
 
