@@ -21,11 +21,6 @@ namespace {
 
 class BagPanelTest : public WarehouseWorld {
  protected:
-  std::shared_ptr<TotemData> totem;
-  void SetUp() override {
-    WarehouseWorld::SetUp();
-    totem = AddTotem(1, "Player", 0, 9, 0, 9);
-  }
   BagPanel* OpenBag() {
     Start();
     GameManager::CurrentCameraFocusTotemMid(totem->Mid);

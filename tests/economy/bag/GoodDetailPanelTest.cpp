@@ -23,12 +23,10 @@ namespace {
 
 class GoodDetailPanelTest : public WarehouseWorld {
  protected:
-  std::shared_ptr<TotemData> totem;
   std::shared_ptr<WareHouseData> near, far;
 
   void SetUp() override {
     WarehouseWorld::SetUp();
-    totem = AddTotem(1, "Player", 0, 9, 0, 9);
     // `far` comes first in the area's order of tiles; `near` lies nearer to the totem's tile.
     far = AddWarehouse(200000001, Dot(1, 8), {{"wheat", 2, 0}, {"wood", 3, 0}, {"bean", 5, 0}, {"salt", 4, 0}});
     near = AddWarehouse(200000002, Dot(2, 1), {{"wheat", 5, 0}, {"wood", 10, 0}, {"chicken", 6, 0}, {"coin", 8, 0}});

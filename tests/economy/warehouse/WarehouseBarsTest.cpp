@@ -23,11 +23,6 @@ namespace {
 
 class WarehouseBarsTest : public WarehouseWorld {
  protected:
-  std::shared_ptr<TotemData> totem;
-  void SetUp() override {
-    WarehouseWorld::SetUp();
-    totem = AddTotem(1, "Player", 0, 9, 0, 9);
-  }
   static float FillOf(engine::GameObject* root, const char* name) {
     auto* img = root->Find(name) ? root->Find(name)->GetComponent<engine::Image>() : nullptr;
     return img ? img->fillAmount : -1.0f;

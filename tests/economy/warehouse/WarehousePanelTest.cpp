@@ -23,12 +23,7 @@ constexpr const char* kNoHero = "当前没有空闲的将领";
 
 class WarehousePanelTest : public WarehouseWorld {
  protected:
-  std::shared_ptr<TotemData> totem;
 
-  void SetUp() override {
-    WarehouseWorld::SetUp();
-    totem = AddTotem(1, "Player", 0, 9, 0, 9);
-  }
 
   WarehousePanel* OpenStore(const std::shared_ptr<WareHouseData>& w) {
     Start();

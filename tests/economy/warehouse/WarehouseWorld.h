@@ -4,6 +4,8 @@
 // apart. store1 has two levels (level 2 wants a level-2 totem), holds 100 of each category at
 // level 1 and 200 at level 2, and has two wagons of 30.
 //
+// A totem of the player holds the square 0..9 by 0..9.
+//
 // Goods: wheat turns into food (1.5 apiece), chicken into meat (3 apiece), bean into food at
 // 0.4 apiece, salt into nothing; book1 is a book, gem a treasure; coin takes half a place.
 #include <gtest/gtest.h>
@@ -56,6 +58,9 @@ class TransportPageProbe : public PageBase {
 
 class WarehouseWorld : public paneltest::PanelWorld<housetest::HouseWorld> {
  protected:
+  // The player's totem over the square 0..9 by 0..9.
+  std::shared_ptr<TotemData> totem;
+
   void SetUp() override {
     PanelWorld::SetUp();
     const std::filesystem::path shipped = KIVA_RESOURCES_DIR;
@@ -73,6 +78,7 @@ class WarehouseWorld : public paneltest::PanelWorld<housetest::HouseWorld> {
     // The bar widget is the HUD's; the game registers it with the HUD.
     engine::ComponentRegistry::Register<WarehouseBar>("WarehouseBar");
     TransportPageProbe::opened.reset();
+    totem = AddTotem(1, "Player", 0, 9, 0, 9);
   }
   void TearDown() override {
     TransportPageProbe::opened.reset();
