@@ -156,7 +156,13 @@ TEST_F(WarehousePanelTest, TheTotemLevelTipEndsTheUpgradeAndTheTopLevelOpensNoth
   ASSERT_TRUE(UpgradeScreenProbe::lastRequest.has_value());
   EXPECT_EQ(UpgradeScreenProbe::lastRequest->buildingData->Mid, w->Mid);
   EXPECT_EQ(UpgradeScreenProbe::lastRequest->NextLv, 2);
-  CloseAll(panel);
+  // The upgrade screen's completion starts the upgrade and closes the warehouse dialog.
+  ASSERT_TRUE(UpgradeScreenProbe::lastRequest->Callback);
+  UpgradeScreenProbe::lastRequest->Callback();
+  EXPECT_EQ(w->State, BuildingState::Uping);
+  Seconds(1.0f);
+  EXPECT_FALSE(IsOpen("WarehousePanel"));
+  w->State = BuildingState::Idle;
 
   // At the top level the dialog offers no upgrade, and the action itself only says why.
   UpgradeScreenProbe::lastRequest.reset();
