@@ -38,14 +38,17 @@ void GoodsBox::Open(const std::any& data) {
 
 void GoodItem::Awake() { BindParts(); }
 
-void GoodItem::BindParts() {
-  if (partsBound_) return;
-  partsBound_ = true;
-  engine::GameObject* root = gameObject();
+void BindGoodsCell(engine::GameObject* root, engine::Image*& img, engine::Text*& count, engine::Button*& btn) {
   img = uibind::Component<engine::Image>(root, "img");
   count = uibind::Component<engine::Text>(root, "count");
   btn = uibind::Component<engine::Button>(root, "btn");
   if (!btn) btn = root->GetComponent<engine::Button>();
+}
+
+void GoodItem::BindParts() {
+  if (partsBound_) return;
+  partsBound_ = true;
+  BindGoodsCell(gameObject(), img, count, btn);
 }
 
 void GoodItem::Init(const std::shared_ptr<GoodsData>& g, Call call, int) {

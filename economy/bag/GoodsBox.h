@@ -31,6 +31,10 @@ struct GoodsBoxPackage {
 // under "Art/SkillPic/"; empty (leave the picture as it is) for any other kind.
 std::string GoodsPicture(const GoodsData& g);
 
+// The parts a goods cell finds below `root` by their names: img, count and btn (the cell's own
+// button when it has no "btn").
+void BindGoodsCell(engine::GameObject* root, engine::Image*& img, engine::Text*& count, engine::Button*& btn);
+
 class GoodsBox : public PageBase {
  public:
   // With a GoodsBoxPackage; anything else shows an empty grid.

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/services/Util.h"
-#include "core/ui/UiBind.h"
+#include "economy/bag/GoodsBox.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -25,10 +25,7 @@ void RewardPanelItem::Awake() { BindParts(); }
 void RewardPanelItem::BindParts() {
   if (partsBound_) return;
   partsBound_ = true;
-  engine::GameObject* root = gameObject();
-  img = uibind::Component<engine::Image>(root, "img");
-  count = uibind::Component<engine::Text>(root, "count");
-  btn = uibind::Component<engine::Button>(root, "btn");
+  BindGoodsCell(gameObject(), img, count, btn);
 }
 
 void RewardPanelItem::Init(const SingleReward& r) {
