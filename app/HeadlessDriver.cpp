@@ -23,6 +23,7 @@
 #include "engine/Input.h"
 #include "engine/World.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/UiQuery.h"
 #include "map/MapManager.h"
 #include "map/view/MapItem.h"
@@ -463,6 +464,44 @@ bool HeadlessDriver::setDate(std::string_view args, std::string& error) {
   return frames(1, error);
 }
 
+bool HeadlessDriver::setSlider(std::string_view args, std::string& error) {
+  const auto w = words(args);
+  float value = 0;
+  if (w.size() != 2 || !parseFloat(w[1], value)) {
+    error = "expected set-slider NAME VALUE with NAME the slider's name or the end of its path";
+    return false;
+  }
+  const std::string_view key = w[0];
+  std::vector<engine::UiControlInfo> found;
+  for (const engine::UiControlInfo& c : engine::UiQuery::VisibleControls()) {
+    const engine::GameObject* o = c.object.get();
+    if (c.kind == "Slider" && o && (o->name == key || PathEndsWith(c.path, key))) found.push_back(c);
+  }
+  if (found.size() != 1) {
+    error = found.empty() ? "no visible slider " + quote(key) : std::to_string(found.size()) + " sliders " + quote(key) + ": " + listPaths(found);
+    return false;
+  }
+  const engine::UiControlInfo& c = found[0];
+  engine::GameObject* instead = nullptr;
+  if (!c.interactable) {
+    error = "Slider " + c.path + " is not interactable";
+    return false;
+  }
+  if (!engine::UiQuery::Reachable(c, &instead)) {
+    error = "Slider " + c.path + " is covered" + (instead ? " by " + instead->Path() : "");
+    return false;
+  }
+  auto* slider = c.object.get()->GetComponent<engine::Slider>();
+  if (value < slider->minValue() || value > slider->maxValue()) {
+    error = "Slider " + c.path + " runs from " + quote(std::to_string(slider->minValue())) + " to " +
+            quote(std::to_string(slider->maxValue()));
+    return false;
+  }
+  // As a drag to that value: the slider's listeners hear of the change.
+  slider->SetValue(value);
+  return frames(1, error);
+}
+
 bool HeadlessDriver::RunLine(std::string_view raw, std::string& error) {
   while (!raw.empty() && (raw.back() == '\r' || raw.back() == '\n')) raw.remove_suffix(1);
   const std::string_view line = trim(raw);
@@ -546,6 +585,7 @@ bool HeadlessDriver::RunLine(std::string_view raw, std::string& error) {
   if (cmd == "set-date") return setDate(args, error);
   if (cmd == "totem-aura") return totemAura(args, error);
   if (cmd == "shop-offer") return shopOffer(args, error);
+  if (cmd == "set-slider") return setSlider(args, error);
   if (cmd == "drag") {
     if (!numbers(args, 5, n, error, "drag SX1 SY1 SX2 SY2 FRAMES")) return false;
     if (n[4] < 1 || n[4] > 100000 || n[4] != std::floor(n[4])) {

@@ -75,6 +75,7 @@ class HeadlessDriver {
   bool setDate(std::string_view args, std::string& error);
   bool totemAura(std::string_view args, std::string& error);
   bool shopOffer(std::string_view args, std::string& error);
+  bool setSlider(std::string_view args, std::string& error);
 
   std::ostream& out_;
   std::ostream& err_;

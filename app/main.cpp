@@ -57,6 +57,7 @@ Script lines (blank lines and # comments are ignored):
   set-date Y M W                the calendar jumps to that date (no round played)
   totem-aura X Y AURA           the totem on tile X,Y gains aura as from sacrifices (full: a level)
   shop-offer X Y ID             the totem on tile X,Y offers row ID of the shop offer table
+  set-slider NAME VALUE         move the visible slider with this name (or path end) to VALUE
   wheel SX SY N                 turn the mouse wheel N notches over a screen point (+ in, - out)
   expect TEXT | expect-not TEXT some visible text contains TEXT (or none does)
   expect-text PATH TEXT         the visible text at the end of PATH shows exactly TEXT

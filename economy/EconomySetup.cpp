@@ -3,6 +3,10 @@
 #include "core/ui/UIManager.h"
 #include "economy/assetmono/StaticMonoPanel.h"
 #include "economy/assetmono/TreeUI.h"
+#include "economy/bag/BagPanel.h"
+#include "economy/bag/GoodDetailPanel.h"
+#include "economy/bag/GoodsBox.h"
+#include "economy/bag/RewardPanel.h"
 #include "economy/bag/UiGoodsIcon.h"
 #include "economy/building/BrokenPanel.h"
 #include "economy/building/BuildingBuildingPanel.h"
@@ -33,6 +37,8 @@
 #include "economy/shop/ShopPanelDetailBoxes.h"
 #include "economy/shop/ShopPanelGoodsBox.h"
 #include "economy/shop/WeaponBox.h"
+#include "economy/warehouse/AllWarehouseInfoBox.h"
+#include "economy/warehouse/WarehousePanel.h"
 #include "flow/hud/HudHooks.h"
 
 namespace economy {
@@ -88,6 +94,15 @@ void RegisterEconomyComponents() {
   engine::ComponentRegistry::Register<WeaponBoxItem>("WeaponBoxItem");
   engine::ComponentRegistry::Register<ChestingPanel>("ChestingPanel");
   engine::ComponentRegistry::Register<ChestingPanelItem>("ChestingPanelItem");
+  engine::ComponentRegistry::Register<WarehousePanel>("WarehousePanel");
+  engine::ComponentRegistry::Register<AllWarehouseInfoBox>("AllWarehouseInfoBox");
+  engine::ComponentRegistry::Register<BagPanel>("BagPanel");
+  engine::ComponentRegistry::Register<GoodsBox>("GoodsBox");
+  engine::ComponentRegistry::Register<GoodItem>("GoodItem");
+  engine::ComponentRegistry::Register<GoodDetailPanel>("GoodDetailPanel");
+  engine::ComponentRegistry::Register<GoodDetailPanelOperation>("GoodDetailPanelOperation");
+  engine::ComponentRegistry::Register<RewardPanel>("RewardPanel");
+  engine::ComponentRegistry::Register<RewardPanelItem>("RewardPanelItem");
 }
 
 }  // namespace economy

@@ -195,6 +195,9 @@ TEST_F(HeadlessDriverTest, AFailingLineStopsWithItsNumberTheReasonAndADump) {
       {"shop-offer 1 2 x\n", 1, "expected shop-offer X Y ID"},
       {"shop-offer 1 2 3\n", 1, "no item stands on tile (1, 2)"},
       {"expect-no-building 1\n", 1, "expected expect-no-building X Y"},
+      {"set-slider amount\n", 1, "expected set-slider NAME VALUE"},
+      {"set-slider amount many\n", 1, "expected set-slider NAME VALUE"},
+      {"set-slider amount 3\n", 1, "no visible slider \"amount\""},
       {"expect-no-building 1 y\n", 1, "expected expect-no-building X Y"},
   };
   for (const Case& c : cases) {
