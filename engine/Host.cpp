@@ -19,6 +19,8 @@ struct HostState {
   bool quit = false;
   bool registered = false;
   DrawList frame;
+  // The backend holds the draw list of the world's latest frame.
+  bool drawn = false;
 };
 
 HostState& H() {
@@ -66,7 +68,10 @@ void Backend::PointerIntoInput(PointerAction action, Vec2 point) {
   }
 }
 
-void Host::SetBackend(Backend* backend) { H().backend = backend; }
+void Host::SetBackend(Backend* backend) {
+  H().backend = backend;
+  H().drawn = false;
+}
 Backend* Host::backend() { return H().backend; }
 const HostOptions& Host::options() { return H().options; }
 
@@ -85,11 +90,17 @@ bool Host::Step() {
     return false;
   }
   World::Frame(b ? b->NextFrameSeconds() : 1.0f / 60.0f);
-  if (b) {
-    CollectDraw(h.frame);
-    b->Present(h.frame);
-  }
+  h.drawn = false;
+  if (b && b->drawsEveryFrame()) DrawNow();
   return !h.quit;
+}
+
+void Host::DrawNow() {
+  HostState& h = H();
+  if (!h.backend || h.drawn) return;
+  CollectDraw(h.frame);
+  h.backend->Present(h.frame);
+  h.drawn = true;
 }
 
 void Host::Run() {

@@ -449,7 +449,10 @@ void World::destroyNow(GameObject* obj) {
   } depth(s.destroying);
   subtree.clear();
   collectSubtree(obj, subtree);
-  for (GameObject* o : subtree) o->destroyed_ = true;
+  for (GameObject* o : subtree) {
+    o->destroyed_ = true;
+    o->uiPartsStale_ = true;
+  }
   // The object leaves its parent's list (or the roots) when that is next read.
   if (GameObject* p = obj->parent_) {
     if (!p->deadChildren_) s.dirtyParents.push_back(p);
