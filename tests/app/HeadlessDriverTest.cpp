@@ -298,11 +298,13 @@ TEST_F(HeadlessDriverTest, HeadlessFramesAreDrawnOnlyForTheChecksOfTheScreen) {
     long drawn;  // frames drawn by the script
   };
   const Case cases[] = {
-      {"expect Tribe\n", 1},
-      {"expect-not Nothing here\nexpect Tribe\n", 1},
-      {"expect-text title Tribe title\nframes 3\n", 1},
-      {"dump\nframes 1\ndump\n", 2},
-      {"expect Nothing here\n", 1},  // the failing line's dump looks at the same frame
+      {"frames 1\nexpect Tribe\n", 1},
+      {"frames 1\nexpect-not Nothing here\nexpect Tribe\n", 1},
+      {"frames 1\nexpect-text title Tribe title\nframes 3\n", 1},
+      {"frames 1\ndump\nframes 1\ndump\n", 2},
+      // The check draws the frame; the failing line waits a little and dumps the frame it ends on.
+      {"frames 1\nexpect Nothing here\n", 2},
+      {"expect Tribe\n", 0},                    // the frame was drawn for the line before
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);

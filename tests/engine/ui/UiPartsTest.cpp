@@ -47,17 +47,19 @@ TEST_F(UiPartsTest, AComponentAddedAfterTheFirstFrameIsDrawnAndLaidOutFromTheNex
   panel->GetComponent<RectMask>()->SetEnabled(false);
   EXPECT_EQ(Kinds(), "S");
 
-  // A layout group added later arranges the rows; a layout element added later still counts.
+  // A layout group added later stacks the rows, the second right under the first; layout
+  // elements added later still give their heights.
   GameObject* second = Box("second", panel, {0, 0, 100, 40});
-  auto* column = panel->AddComponent<VerticalLayoutGroup>();
-  column->stretch = true;
+  const auto screen = [](const GameObject* o) { return SpaceOf(*o).value_or(UiSpace{}).screen(); };
+  EXPECT_FLOAT_EQ(screen(second).y, screen(row).y);
+  panel->AddComponent<VerticalLayoutGroup>();
   Step();
-  ASSERT_TRUE(SpaceOf(*second).has_value());
-  EXPECT_FLOAT_EQ(SpaceOf(*second)->screen().h, 150);
+  EXPECT_FLOAT_EQ(screen(second).y + 40, screen(row).y);
   second->AddComponent<LayoutElement>()->preferredHeight = 70;
   row->AddComponent<LayoutElement>()->preferredHeight = 30;
-  EXPECT_FLOAT_EQ(SpaceOf(*second)->screen().h, 70);
-  EXPECT_FLOAT_EQ(SpaceOf(*row)->screen().h, 30);
+  EXPECT_FLOAT_EQ(screen(second).h, 70);
+  EXPECT_FLOAT_EQ(screen(row).h, 30);
+  EXPECT_FLOAT_EQ(screen(second).y + 70, screen(row).y);
 }
 
 TEST_F(UiPartsTest, AListAddedLaterClipsItsViewportFromTheNextFrameOn) {
