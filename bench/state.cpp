@@ -36,13 +36,13 @@
 #include "core/state/PlayerData.h"
 #include "economy/house/HouseData.h"
 #include "economy/totem/TotemData.h"
-#include "engine/Host.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
 #include "map/MapManager.h"
 #include "military/troop/SoilderHealthData.h"
 #include "military/troop/SoilderItemData.h"
 #include "military/walls/WallData.h"
+#include "tests/support/TestHost.h"
 #include "tribes/RecordClasses.h"
 
 namespace {
@@ -129,28 +129,18 @@ void EvictCaches() {
   benchmark::DoNotOptimize(sum);
 }
 
+// The whole game wired as it plays (the host, every layer's round hooks, the saved classes),
+// with the round's save going to a scratch data folder. Every case runs in it, whichever
+// comes first.
 void SetUpWorld() {
   static bool done = false;
   if (done) return;
   done = true;
   engine::Resources::SetRoot(KIVA_RESOURCES_DIR);
   tribes::UseRecordClasses();
-}
-
-// The whole game wired as it plays (every layer's round hooks, the saved classes), with the
-// round's save going to a scratch data folder.
-void SetUpGame() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  SetUpWorld();
   const std::filesystem::path data = std::filesystem::temp_directory_path() / "kiva-bench-state";
   std::filesystem::create_directories(data);
-  engine::HostOptions options;
-  options.resources = KIVA_RESOURCES_DIR;
-  options.dataDir = data;
-  options.seed = 1;
-  engine::Host::Init(options);
+  testhost::Init(data);
   kiva::SetUpGame();
 }
 
@@ -209,7 +199,7 @@ void StartPlayedWhole(int count, MapManager& map) {
 }
 
 void BM_Round(benchmark::State& state) {
-  SetUpGame();
+  SetUpWorld();
   MapManager& map = RoundRunner();
   int count = static_cast<int>(state.range(0));
   bool cold = state.range(1) != 0;

@@ -2,6 +2,10 @@
 
 #include <system_error>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/EngineSetup.h"
 #include "engine/Input.h"
 #include "engine/Paths.h"
@@ -28,6 +32,17 @@ HostState& H() {
   return h;
 }
 
+// The heap keeps what a round frees (the save's buffer of many megabytes, the copies made on
+// the way) for the next round, instead of handing it back to the system and faulting it in
+// again page by page: on a map of 100,000 items that alone cost a round half as much again as
+// its own work.
+void KeepFreedMemory() {
+#if defined(__GLIBC__)
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  mallopt(M_TRIM_THRESHOLD, 512 << 20);
+#endif
+}
+
 }  // namespace
 
 void Host::Init(const HostOptions& options) {
@@ -45,6 +60,7 @@ void Host::Init(const HostOptions& options) {
   }
   if (!h.registered) {
     h.registered = true;
+    KeepFreedMemory();
     RegisterUiComponents();
     RegisterWorldComponents();
   }
