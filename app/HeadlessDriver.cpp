@@ -614,6 +614,10 @@ bool HeadlessDriver::RunLine(std::string_view raw, std::string& error) {
     engine::Input::KeyUp(args);
     return frames(1, error);
   }
+  // Checks of the screen, the dump and the screenshot look at a drawn frame: headless frames
+  // are drawn only for them.
+  if (cmd == "expect" || cmd == "expect-not" || cmd == "expect-text" || cmd == "dump" || cmd == "screenshot")
+    engine::Host::DrawNow();
   if (cmd == "expect" || cmd == "expect-not") {
     if (args.empty()) {
       error = std::string(cmd) + " needs a text";
@@ -699,6 +703,7 @@ int HeadlessDriver::Run(std::istream& script) {
     ++number;
     error.clear();
     if (RunLine(line, error)) continue;
+    engine::Host::DrawNow();
     err_ << "line " << number << ": " << std::string(trim(line)) << "\n  " << error << "\n--- visible UI\n"
          << engine::UiQuery::Dump() << std::flush;
     return 1;

@@ -35,7 +35,9 @@
 //                                         aura raises its level)
 //   wheel SX SY N                         the mouse over screen point SX,SY turns its wheel N notches
 //                                         (positive up: zoom in; negative down: zoom out)
-//   dump                                  the visible UI, one control a line
+//   dump                                  the visible UI, one control a line (the checks of the
+//                                         screen, dump and screenshot draw the frame: headless
+//                                         frames are drawn for nothing else)
 //   screenshot FILE                       a PNG of the frame (window backend only)
 //   quit
 // Taps and drags are the primary pointer: in the window they arrive as the window's own mouse

@@ -65,7 +65,9 @@ Script lines (blank lines and # comments are ignored):
   screenshot FILE               PNG of the frame (window only)
   quit
 In the window, where frames take real time, click, click-path, expect and expect-not wait up
-to 5 seconds for what they look for (a panel may still be opening or closing).
+to 5 seconds for what they look for (a panel may still be opening or closing). Headless frames
+are drawn only when a line looks at the screen (expect, expect-not, expect-text, dump,
+screenshot).
 )";
 
 // The exit code of a game started on a data folder another running game holds.
