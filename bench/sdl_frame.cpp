@@ -1,7 +1,10 @@
 // Time to draw one window frame: 5,000 sprites and 200 text controls through the SDL backend.
 // Runs on the display when there is one, else on SDL's offscreen driver. Three kinds of frame:
 // bitmap pictures, labelled placeholders (what a frame without art looks like) and vector art
-// (the SVG pictures shipped under resources/Art, or generated ones of the same kind).
+// (the SVG pictures shipped under resources/Art, or generated ones of the same kind). Then the
+// game itself in the window: a new game of the first chapter, its camp on the map with the HUD,
+// a whole frame (logic, collecting and drawing) with the shipped art and without it. Every case
+// prints the batches a frame sends ("draw_calls") and the shapes it leaves out ("culled").
 #include <SDL.h>
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
@@ -17,10 +20,15 @@
 #include <string>
 #include <vector>
 
+#include "app/GameSetup.h"
+#include "app/HeadlessDriver.h"
+#include "bench/AllocCount.h"
+#include "engine/Host.h"
 #include "engine/Resources.h"
+#include "engine/World.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/render/DrawList.h"
-#include "bench/AllocCount.h"
+#include "tests/support/StartScripts.h"
 
 
 namespace {
@@ -213,6 +221,8 @@ void label(benchmark::State& state, SdlBackend& b) {
   state.counters["pictures"] = p.pictures;
   state.counters["placeholders"] = p.placeholders;
   state.counters["atlas_pages"] = p.atlasPages;
+  state.counters["text_pages"] = p.textPages;
+  state.counters["culled"] = p.culled;
 }
 
 // Everything on screen already rendered once: the steady state of a busy map with its HUD.
@@ -275,5 +285,81 @@ void BM_Frame5000Sprites200TextsChanging(benchmark::State& state) {
   label(state, b);
 }
 BENCHMARK(BM_Frame5000Sprites200TextsChanging)->Unit(benchmark::kMillisecond);
+
+// ---- the game's own map frame --------------------------------------------------------------
+
+// A resources folder of the shipped data without its pictures: every top-level folder but the
+// ones holding art, linked.
+fs::path resourcesWithoutArt() {
+  const fs::path root = fs::temp_directory_path() / "kiva-bench-sdl-noart";
+  std::error_code ec;
+  fs::remove_all(root, ec);
+  fs::create_directories(root);
+  for (const auto& entry : fs::directory_iterator(KIVA_RESOURCES_DIR)) {
+    const std::string name = entry.path().filename().string();
+    if (name == "Art" || name == "icons") continue;
+    fs::create_directory_symlink(entry.path(), root / name, ec);
+  }
+  return root;
+}
+
+// The game in the bench's window: a new game of the first chapter, zoomed out a little over
+// its camp with the HUD showing. Null (with the reason in `why`) when it could not get there.
+bool startGame(SdlBackend& b, std::string& why) {
+  static int done = 0;  // 1 ready, -1 failed
+  static std::string failure;
+  if (done != 0) {
+    why = failure;
+    return done > 0;
+  }
+  static const fs::path data = fs::temp_directory_path() / "kiva-bench-sdl-data";
+  std::error_code ec;
+  fs::remove_all(data, ec);
+  HostOptions o;
+  o.resources = KIVA_RESOURCES_DIR;
+  o.dataDir = data;
+  o.seed = 7;
+  Host::Init(o);
+  kiva::SetUpGame();
+  Host::SetBackend(&b);
+  World::LoadScene("start");
+  std::ostringstream out, err;
+  HeadlessDriver driver(out, err);
+  std::istringstream script(startscripts::kNewFirstChapterGame + "expect 1年3月1周\nwheel 270 560 -4\nframes 60\n");
+  if (driver.Run(script) != 0) {
+    failure = "the game did not reach its map: " + err.str();
+    done = -1;
+  } else {
+    done = 1;
+  }
+  why = failure;
+  return done > 0;
+}
+
+void mapFrame(benchmark::State& state, bool art) {
+  SdlBackend& b = backend(state);
+  if (state.error_occurred()) return;
+  std::string why;
+  if (!startGame(b, why)) {
+    state.SkipWithError(why.c_str());
+    return;
+  }
+  static const fs::path noArt = resourcesWithoutArt();
+  const fs::path root = art ? fs::path(KIVA_RESOURCES_DIR) : noArt;
+  if (Resources::Root() != root) Resources::SetRoot(root);
+  for (int i = 0; i < 30; ++i) Host::Step();  // everything on screen loaded once
+  const AllocationCount count;
+  for (auto _ : state) Host::Step();
+  count.Report(state);
+  label(state, b);
+}
+
+// One whole frame of the game on its map: the frame's logic, collecting what it shows, drawing.
+void BM_MapFrameWithArt(benchmark::State& state) { mapFrame(state, true); }
+BENCHMARK(BM_MapFrameWithArt)->Unit(benchmark::kMillisecond);
+
+// The same with the pictures absent: every sprite a labelled placeholder.
+void BM_MapFrameWithoutArt(benchmark::State& state) { mapFrame(state, false); }
+BENCHMARK(BM_MapFrameWithoutArt)->Unit(benchmark::kMillisecond);
 
 }  // namespace
