@@ -32,20 +32,10 @@ const char* kTreeSvg =
     "<circle cx=\"30\" cy=\"35\" r=\"28\" fill=\"#3f8a3a\" stroke=\"#1f4a1c\" stroke-width=\"2\"/></svg>";
 
 DrawSprite sprite(const std::string& path, Rect r, Color tint = Color::White()) {
-  DrawSprite s;
-  s.sprite = path;
-  s.rect = r;
-  s.tint = tint;
-  return s;
+  return kivatest::SpriteOf(path, r, tint);
 }
-
 DrawText text(const std::string& str, Rect r, float size, Color c = Color::White()) {
-  DrawText t;
-  t.text = str;
-  t.rect = r;
-  t.fontSize = size;
-  t.color = c;
-  return t;
+  return kivatest::TextOf(str, r, size, c);
 }
 
 class Batching : public ::testing::Test {
@@ -131,16 +121,7 @@ class Batching : public ::testing::Test {
 int differing(kivatest::Canvas& a, kivatest::Canvas& b, int tol, std::string* first) {
   SDL_RenderFlush(a.renderer);
   SDL_RenderFlush(b.renderer);
-  int n = 0;
-  for (int y = 0; y < a.surface->h; ++y)
-    for (int x = 0; x < a.surface->w; ++x) {
-      Rgba p = kivatest::PixelOf(a.surface, x, y), q = kivatest::PixelOf(b.surface, x, y);
-      if (std::abs(p.r - q.r) > tol || std::abs(p.g - q.g) > tol || std::abs(p.b - q.b) > tol) {
-        if (n == 0 && first) *first = std::to_string(x) + "," + std::to_string(y) + ": " + Show(p) + " vs " + Show(q);
-        ++n;
-      }
-    }
-  return n;
+  return kivatest::DifferingPixels(a.surface, b.surface, tol, first);
 }
 
 TEST_F(Batching, TheAtlasPathDrawsThePixelsOfThePlainPath) {
@@ -276,7 +257,7 @@ TEST_F(Batching, TextPagesAreReusedWithoutDisturbingTheFrameOnScreen) {
 }
 
 TEST_F(Batching, AReplayDrawsTheLastFrameAgainUntilItsTexturesChange) {
-  kivatest::Canvas canvas, again;
+  kivatest::Canvas canvas;
   SdlPainter painter(canvas.renderer);
   DrawList list;
   list.commands = referenceScene();
@@ -287,16 +268,11 @@ TEST_F(Batching, AReplayDrawsTheLastFrameAgainUntilItsTexturesChange) {
   canvas.Clear(0, 0, 0);
   ASSERT_TRUE(painter.Replay(canvas.box));
   SDL_RenderFlush(canvas.renderer);
-  int differ = 0;
-  for (int y = 0; y < first->h; ++y)
-    for (int x = 0; x < first->w; ++x) {
-      Rgba p = kivatest::PixelOf(first, x, y), q = kivatest::PixelOf(canvas.surface, x, y);
-      if (p.r != q.r || p.g != q.g || p.b != q.b) ++differ;
-    }
+  std::string where;
+  EXPECT_EQ(kivatest::DifferingPixels(first, canvas.surface, 0, &where), 0) << where;
   SDL_FreeSurface(first);
-  EXPECT_EQ(differ, 0);
   // Another window size, or the textures dropped: no replay.
-  EXPECT_FALSE(painter.Replay(again.box.outputW == canvas.box.outputW ? Letterbox::Fit(720, 1280, 540, 960) : again.box));
+  EXPECT_FALSE(painter.Replay(Letterbox::Fit(720, 1280, 540, 960)));
   painter.DropTextures();
   EXPECT_FALSE(painter.Replay(canvas.box));
 }

@@ -68,13 +68,7 @@ class Pictures : public ::testing::Test {
     list.commands = std::move(cmds);
     painter->Draw(list, canvas->box);
   }
-  static DrawSprite Sprite(const std::string& path, Rect r) {
-    DrawSprite s;
-    s.sprite = path;
-    s.rect = r;
-    s.tint = Color::White();
-    return s;
-  }
+  static DrawSprite Sprite(const std::string& path, Rect r) { return kivatest::SpriteOf(path, r); }
   int Logged(const std::string& part) const {
     return static_cast<int>(std::count_if(log.begin(), log.end(),
                                           [&](const std::string& m) { return m.find(part) != std::string::npos; }));

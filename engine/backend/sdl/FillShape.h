@@ -11,7 +11,8 @@ namespace engine {
 // A fill's outline: a triangle fan of at most eight points, held in place (a sprite's drawing
 // allocates nothing).
 struct FillShape {
-  std::array<Vec2, 8> points{};
+  static constexpr size_t kCapacity = 8;
+  std::array<Vec2, kCapacity> points{};
   size_t count = 0;
   void Add(Vec2 p) {
     if (count < points.size()) points[count++] = p;

@@ -73,13 +73,7 @@ void PictureAtlas::Clear() {
 }
 
 bool PictureAtlas::WhiteTexel(SDL_Texture* texture, float& u, float& v) const {
-  if (!texture) return false;
-  for (const Page& p : pages_)
-    if (p.texture == texture) {
-      u = v = AtlasWhiteTexel(pageSize_);
-      return true;
-    }
-  return false;
+  return FindWhiteTexel(pages_, pageSize_, texture, u, v);
 }
 
 bool PictureAtlas::newPage() {

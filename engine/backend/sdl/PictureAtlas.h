@@ -19,6 +19,18 @@ SDL_Texture* MakeAtlasPage(SDL_Renderer* renderer, int size);
 inline float AtlasWhiteTexel(int pageSize) { return (kAtlasWhiteBlock * 0.5f) / static_cast<float>(pageSize); }
 // The largest square page the renderer can make, at most `wanted` and at least 64.
 int AtlasPageSize(SDL_Renderer* renderer, int wanted);
+// Whether `texture` is one of `pages` (each with a `texture` member, all `pageSize` square);
+// `u`, `v` then address its white block.
+template <class Pages>
+bool FindWhiteTexel(const Pages& pages, int pageSize, SDL_Texture* texture, float& u, float& v) {
+  if (!texture) return false;
+  for (const auto& p : pages)
+    if (p.texture == texture) {
+      u = v = AtlasWhiteTexel(pageSize);
+      return true;
+    }
+  return false;
+}
 // Copies an ARGB8888 surface into `out` with its edge pixels repeated `pad` times all round, so
 // that linear filtering at its border never reads a neighbour. True when every pixel is opaque.
 bool PadPicture(SDL_Surface* argb, int pad, std::vector<Uint32>& out);

@@ -229,9 +229,7 @@ void SdlPainter::Draw(const DrawList& list, const Letterbox& box) {
   for (const DrawCommand& cmd : list.commands) {
     std::visit(Overloaded{
                    [&](const DrawSprite& s) { sprite(s); },
-                   [&](const DrawText& t) {
-                     text({t.text, t.rect, t.fontSize, t.color, t.outline, t.outlineColor, t.halign, t.valign, t.wrap});
-                   },
+                   [&](const DrawText& t) { text(t.text, t); },
                    [&](const DrawLine& l) { line(l); },
                    [&](const DrawRect& r) { rect(r); },
                    [&](const PushClip& c) { pushClip(c.rect); },
@@ -549,7 +547,7 @@ void SdlPainter::sprite(const DrawSprite& s) {
   const Vec2 centre{s.rect.x + s.rect.w / 2, s.rect.y + s.rect.h / 2};
   const float rad = s.rotation * kDegToRad;
   const float cs = std::cos(rad), sn = std::sin(rad);
-  Vertex2 pts[FillShape{}.points.size() + 2];
+  Vertex2 pts[FillShape::kCapacity + 2];
   size_t n = 0;
   if (s.rotation != 0 && local.size() == 4) n = 1;  // room for the centre, see below
   for (Vec2 uv : local) {
@@ -589,15 +587,14 @@ void SdlPainter::label(std::string_view str, Rect r, float maxSize, Color color,
     size = std::min({maxSize, r.h * 0.8f, std::sqrt(r.w * r.h * 0.45f / n)});
     wrap = true;
   }
-  TextSpec t;
-  t.text = str;
+  DrawText t;
   t.rect = r;
   t.fontSize = std::max(size, 6.0f);
   t.color = color;
   t.outline = outline;
   t.outlineColor = Color{0, 0, 0, color.a};
   t.wrap = wrap;
-  text(t);
+  text(str, t);
 }
 
 void SdlPainter::placeholder(const DrawSprite& s) {
@@ -612,7 +609,7 @@ void SdlPainter::placeholder(const DrawSprite& s) {
       const bool tinted = s.tint.r != 1 || s.tint.g != 1 || s.tint.b != 1;
       const Color box = tinted ? Color{s.tint.r, s.tint.g, s.tint.b, c.a} : c;
       const FillShape local = FillPolygon(s.fill, s.fillAmount, s.fillOrigin, s.fillClockwise);
-      Vec2 pts[FillShape{}.points.size()];
+      Vec2 pts[FillShape::kCapacity];
       size_t n = 0;
       for (Vec2 uv : local) pts[n++] = {r.x + uv.x * r.w, r.y + uv.y * r.h};
       polygonLogical(pts, n, box);
@@ -622,8 +619,7 @@ void SdlPainter::placeholder(const DrawSprite& s) {
       // own text goes.
       const float size = std::min(r.h * 0.22f, 13.0f);
       if (s.label.empty() || size < 7 || size * box_.scale < 6) break;
-      TextSpec t;
-      t.text = s.label;
+      DrawText t;
       t.rect = {r.x + 3, r.y, r.w - 6, r.h - 2};
       t.fontSize = size;
       t.color = contrastOn(box);
@@ -632,7 +628,7 @@ void SdlPainter::placeholder(const DrawSprite& s) {
       t.valign = VAlign::Top;
       t.wrap = false;
       pushClip(r);
-      text(t);
+      text(s.label, t);
       popClip();
       break;
     }
@@ -688,14 +684,14 @@ void SdlPainter::placeholder(const DrawSprite& s) {
   }
 }
 
-void SdlPainter::text(const TextSpec& t) {
-  if (t.text.empty() || t.color.a <= 0 || !fonts_->ok()) return;
+void SdlPainter::text(std::string_view str, const DrawText& t) {
+  if (str.empty() || t.color.a <= 0 || !fonts_->ok()) return;
   const int size = static_cast<int>(std::lround(t.fontSize * box_.scale));
   if (size < 3) return;
   const Vec2 tl = box_.ToPixel({t.rect.x, t.rect.y + t.rect.h});
   const float rw = t.rect.w * box_.scale, rh = t.rect.h * box_.scale;
   TextKey key;
-  key.text = t.text;
+  key.text = str;
   key.pixelSize = size;
   key.wrapWidth = t.wrap && t.rect.w > 0 ? static_cast<int>(std::floor(t.rect.w * box_.scale)) : 0;
   key.align = t.halign == HAlign::Left ? 0 : (t.halign == HAlign::Center ? 1 : 2);

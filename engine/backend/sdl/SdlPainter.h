@@ -83,19 +83,8 @@ class SdlPainter {
   };
   void sprite(const DrawSprite& s);
   void placeholder(const DrawSprite& s);
-  // Text of a draw; `text` is only read.
-  struct TextSpec {
-    std::string_view text;
-    Rect rect;
-    float fontSize = 24;
-    Color color = Color::Black();
-    bool outline = false;
-    Color outlineColor = Color::Black();
-    HAlign halign = HAlign::Center;
-    VAlign valign = VAlign::Middle;
-    bool wrap = true;
-  };
-  void text(const TextSpec& t);
+  // A text in the look of `style` (whose own text is not used).
+  void text(std::string_view str, const DrawText& style);
   void line(const DrawLine& l);
   void linePoints(const Vec2* points, size_t count, float width, Color color);
   void rect(const DrawRect& r);

@@ -501,13 +501,7 @@ void TextCache::destroyRetired() {
 }
 
 bool TextCache::WhiteTexel(SDL_Texture* texture, float& u, float& v) const {
-  if (!texture) return false;
-  for (const Page& p : pages_)
-    if (p.texture == texture) {
-      u = v = AtlasWhiteTexel(pageSize_);
-      return true;
-    }
-  return false;
+  return FindWhiteTexel(pages_, pageSize_, texture, u, v);
 }
 
 TextCache::Block TextCache::Get(const TextKey& key) {
