@@ -223,6 +223,7 @@ void label(benchmark::State& state, SdlBackend& b) {
   state.counters["atlas_pages"] = p.atlasPages;
   state.counters["text_pages"] = p.textPages;
   state.counters["culled"] = p.culled;
+  state.counters["redrawn_pixels"] = p.redrawnPixels;
 }
 
 // Everything on screen already rendered once: the steady state of a busy map with its HUD.
@@ -236,6 +237,17 @@ void steady(benchmark::State& state, Pictures kind) {
   count.Report(state);
   label(state, b);
 }
+
+// What any frame costs the window: clearing it and showing it, nothing drawn.
+void BM_EmptyFrame(benchmark::State& state) {
+  SdlBackend& b = backend(state);
+  if (state.error_occurred()) return;
+  const DrawList frame;
+  b.Present(frame);
+  for (auto _ : state) b.Present(frame);
+  label(state, b);
+}
+BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond);
 
 void BM_Frame5000Sprites200Texts(benchmark::State& state) { steady(state, Pictures::Bitmaps); }
 BENCHMARK(BM_Frame5000Sprites200Texts)->Unit(benchmark::kMillisecond);
@@ -285,6 +297,24 @@ void BM_Frame5000Sprites200TextsChanging(benchmark::State& state) {
   label(state, b);
 }
 BENCHMARK(BM_Frame5000Sprites200TextsChanging)->Unit(benchmark::kMillisecond);
+
+// Every sprite a pixel further each frame (a map panning under its HUD): all of it is drawn
+// again, every frame.
+void BM_Frame5000Sprites200TextsMoving(benchmark::State& state) {
+  SdlBackend& b = backend(state);
+  if (state.error_occurred()) return;
+  DrawList frame = makeFrame(5000, 200);
+  int tick = 0;
+  const AllocationCount count;
+  for (auto _ : state) {
+    const float dx = (++tick % 2 == 0) ? 1.0f : -1.0f;
+    for (size_t i = 0; i < 5000; ++i) std::get<DrawSprite>(frame.commands[i]).rect.x += dx;
+    b.Present(frame);
+  }
+  count.Report(state);
+  label(state, b);
+}
+BENCHMARK(BM_Frame5000Sprites200TextsMoving)->Unit(benchmark::kMillisecond);
 
 // ---- the game's own map frame --------------------------------------------------------------
 

@@ -279,3 +279,68 @@ TEST_F(Batching, AReplayDrawsTheLastFrameAgainUntilItsTexturesChange) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(Batching, AKeptFrameIsDrawnAgainOnlyWhereItChanged) {
+  // Frames one after another, each shown from the kept frame, against the same frame drawn
+  // whole by a painter of its own.
+  PainterOptions keep;
+  keep.keepFrame = true;
+  keep.background = {0, 0, 0, 1};
+  kivatest::Canvas kept, whole;
+  SdlPainter painter(kept.renderer, keep);
+  const std::vector<DrawCommand> scene = referenceScene();
+  struct Step {
+    const char* name;
+    std::vector<DrawCommand> frame;
+    int maxRedrawn;  // pixels
+  };
+  std::vector<DrawCommand> moved = scene, swapped = scene, renamed = scene;
+  std::get<DrawSprite>(moved[5]).rect.x += 7;  // a hut of the map
+  std::swap(swapped[2], swapped[3]);           // a hut and a tree that overlap change places
+  std::get<DrawText>(renamed[30]).text = "部落 赤岩";  // the name on the HUD
+  const int all = 540 * 960;
+  // A frame that changed most of the screen is drawn straight to it; the next one then fills
+  // the kept frame whole, and those after it only what changed (one rectangle round it all).
+  const Step steps[] = {
+      {"first", scene, all},
+      {"again, into the kept frame", scene, all},
+      {"again", scene, 0},
+      {"one sprite moved", moved, all / 20},
+      {"back", scene, all / 20},
+      {"order of two changed", swapped, all / 20},
+      {"back again", scene, all / 20},
+      {"a text changed", renamed, all / 20},
+      {"empty", {}, all},
+      {"all again", scene, all},
+      {"all again, into the kept frame", scene, all},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    DrawList list;
+    list.commands = step.frame;
+    kept.Clear(0, 0, 0);
+    painter.Draw(list, kept.box);
+    EXPECT_LE(painter.stats().redrawnPixels, step.maxRedrawn);
+    SdlPainter fresh(whole.renderer);
+    whole.Clear(0, 0, 0);
+    fresh.Draw(list, whole.box);
+    std::string where;
+    EXPECT_EQ(differing(kept, whole, 2, &where), 0) << where;
+  }
+  // A repeat draws nothing, and its replay shows the kept frame.
+  DrawList list;
+  list.commands = scene;
+  painter.Draw(list, kept.box);
+  EXPECT_EQ(painter.stats().drawCalls, 0);
+  EXPECT_EQ(painter.stats().redrawnPixels, 0);
+  kept.Clear(0, 0, 0);
+  ASSERT_TRUE(painter.Replay(kept.box));
+  std::string where;
+  EXPECT_EQ(differing(kept, whole, 2, &where), 0) << where;
+}
+
+}  // namespace
+}  // namespace engine

@@ -222,6 +222,8 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options,
 
   PainterOptions po;
   po.fontFile = options.fontFile;
+  po.keepFrame = true;
+  po.background = kContentBackground;
   m.painter = std::make_unique<SdlPainter>(m.renderer, po);
   if (m.painter->font().file.empty())
     SDL_Log("kiva: no font with Chinese glyphs found (install fonts-wqy-microhei or set KIVA_FONT)");

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 #include <numbers>
 
@@ -55,7 +56,7 @@ SDL_Color ToSdlColor(Color c) {
 }
 
 SdlPainter::SdlPainter(SDL_Renderer* renderer, const PainterOptions& options)
-    : renderer_(renderer), useAtlas_(options.atlas) {
+    : renderer_(renderer), useAtlas_(options.atlas), keepFrame_(options.keepFrame), background_(options.background) {
   static bool hooked = false;
   if (!hooked) {
     hooked = true;
@@ -80,6 +81,7 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer, const PainterOptions& options)
 SdlPainter::~SdlPainter() {
   texts_.reset();
   DropTextures();
+  if (kept_) SDL_DestroyTexture(kept_);
   atlas_.reset();
   fonts_.reset();
   TTF_Quit();
@@ -101,6 +103,7 @@ int SdlPainter::SizeStep(float pixels) {
 void SdlPainter::dropPictures() {
   // What the frame holds so far goes out while its textures still exist.
   if (submit()) frameWhole_ = false;
+  ++pictureGeneration_;
   replayable_ = false;
   pictures_.clear();
   if (atlas_) atlas_->Clear();
@@ -109,6 +112,8 @@ void SdlPainter::dropPictures() {
 void SdlPainter::DropTextures() {
   dropPictures();
   if (texts_) texts_->Clear();
+  // The kept frame may have lost its pixels with the rest.
+  keptValid_ = false;
 }
 
 void SdlPainter::logOnce(const std::string& path, const std::string& message) {
@@ -194,6 +199,7 @@ AtlasRegion SdlPainter::Picture(const std::string& path, float pixels) {
     for (auto& [p, e] : pictures_) e.steps.clear();
     if (submit()) frameWhole_ = false;
     replayable_ = false;
+    ++pictureGeneration_;
     atlas_->Clear();
     result = atlas_->Add(surface, region);
   }
@@ -225,6 +231,8 @@ void SdlPainter::Draw(const DrawList& list, const Letterbox& box) {
   sendIndices_.clear();
   sendClips_.clear();
   frameWhole_ = true;
+  keptCleared_ = false;
+  keeping_ = keepFrame_ && prepareKept(box);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   for (const DrawCommand& cmd : list.commands) {
     std::visit(Overloaded{
@@ -237,9 +245,14 @@ void SdlPainter::Draw(const DrawList& list, const Letterbox& box) {
                },
                cmd);
   }
-  submit();
+  stats_.redrawnPixels = base_.w * base_.h;
+  if (keeping_) {
+    finishKept();
+  } else {
+    submit();
+  }
   SDL_RenderSetClipRect(renderer_, nullptr);
-  replayable_ = frameWhole_;
+  replayable_ = frameWhole_ || keeping_;
   replayTextGeneration_ = texts_->generation();
   replayBox_ = box;
   stats_.atlasPages = atlas_ ? atlas_->pages() : 0;
@@ -252,7 +265,12 @@ bool SdlPainter::Replay(const Letterbox& box) {
       box.outputH != replayBox_.outputH || box.scale != replayBox_.scale)
     return false;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  sendBatches(0);
+  if (keeping_ && shownKept_) {
+    if (!keptValid_) return false;
+    showKept();
+  } else {
+    sendBatches(0);
+  }
   SDL_RenderSetClipRect(renderer_, nullptr);
   return true;
 }
@@ -354,10 +372,28 @@ void SdlPainter::fan(SDL_Texture* tex, const Vertex2* pts, size_t n, SDL_Color c
 
 bool SdlPainter::submit() {
   if (items_.empty()) return false;
+  if (keeping_) {
+    // Part of a frame that must go before its textures do: the kept frame is drawn anew.
+    useKept(true);
+    if (!keptCleared_) clearKept(base_);
+    keptCleared_ = true;
+    keptValid_ = false;
+  }
   cullCovered();
   makeBatches();
-  // Each batch's items, in order, into one run of vertices and indexes.
   const size_t firstSend = sends_.size();
+  buildSends(nullptr);
+  sendBatches(firstSend);
+  if (keeping_) useKept(false);
+  items_.clear();
+  vertices_.clear();
+  indices_.clear();
+  batches_.clear();
+  return true;
+}
+
+void SdlPainter::buildSends(const SDL_Rect* within) {
+  // Each batch's items, in order, into one run of vertices and indexes.
   for (const Batch& b : batches_) {
     Send send;
     send.texture = b.texture;
@@ -379,16 +415,170 @@ bool SdlPainter::submit() {
     }
     send.vertexCount = static_cast<int>(sendVertices_.size()) - send.firstVertex;
     send.indexCount = static_cast<int>(sendIndices_.size()) - send.firstIndex;
-    sendClips_.push_back(clipRects_[static_cast<size_t>(b.clip)]);
+    SDL_Rect clip = clipRects_[static_cast<size_t>(b.clip)];
+    if (within && !SDL_IntersectRect(&clip, within, &clip)) clip = {within->x, within->y, 0, 0};
+    sendClips_.push_back(clip);
     sends_.push_back(send);
   }
-  sendBatches(firstSend);
   stats_.drawCalls += static_cast<int>(batches_.size());
+}
+
+// ---- keeping the last frame -----------------------------------------------------------------
+
+namespace {
+
+std::uint64_t mixWord(std::uint64_t h, std::uint64_t w) {
+  h ^= w + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+  return h * 0xff51afd7ed558ccdull;
+}
+
+}  // namespace
+
+void SdlPainter::useKept(bool on) {
+  SDL_SetRenderTarget(renderer_, on ? kept_ : nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void SdlPainter::clearKept(const SDL_Rect& area) {
+  SDL_RenderSetClipRect(renderer_, &area);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  const SDL_Color bg = ToSdlColor(background_);
+  SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+  SDL_RenderFillRect(renderer_, &area);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+bool SdlPainter::prepareKept(const Letterbox& box) {
+  const SDL_Rect& b = base_;
+  if (b.x != keptBase_.x || b.y != keptBase_.y || b.w != keptBase_.w || b.h != keptBase_.h) keptValid_ = false;
+  keptBase_ = b;
+  if (kept_ && (keptW_ != box.outputW || keptH_ != box.outputH)) {
+    SDL_DestroyTexture(kept_);
+    kept_ = nullptr;
+  }
+  if (!kept_ && box.outputW > 0 && box.outputH > 0) {
+    kept_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, box.outputW, box.outputH);
+    keptW_ = box.outputW;
+    keptH_ = box.outputH;
+    keptValid_ = false;
+    lastSigns_.clear();
+    lastBoxes_.clear();
+  }
+  if (!kept_) return false;
+  SDL_SetTextureBlendMode(kept_, SDL_BLENDMODE_NONE);
+  return true;
+}
+
+SDL_Rect SdlPainter::changedArea() {
+  // This frame's draws, each under a signature of everything that decides its pixels.
+  signs_.clear();
+  for (size_t k = 0; k < items_.size(); ++k) {
+    const Item& it = items_[k];
+    if (it.culled) continue;
+    std::uint64_t h = mixWord(0, reinterpret_cast<std::uintptr_t>(it.texture));
+    const SDL_Rect& c = clipRects_[static_cast<size_t>(it.clip)];
+    h = mixWord(h, static_cast<std::uint64_t>(static_cast<std::uint32_t>(c.x)) << 32 | static_cast<std::uint32_t>(c.y));
+    h = mixWord(h, static_cast<std::uint64_t>(static_cast<std::uint32_t>(c.w)) << 32 | static_cast<std::uint32_t>(c.h));
+    h = mixWord(h, static_cast<std::uint64_t>(it.vertexCount) << 32 | static_cast<std::uint32_t>(it.indexCount));
+    for (int v = 0; v < it.vertexCount; ++v) {
+      const SDL_Vertex& vx = vertices_[static_cast<size_t>(it.firstVertex + v)];
+      std::uint32_t w[5];
+      static_assert(sizeof(SDL_Vertex) == sizeof(w));
+      std::memcpy(w, &vx, sizeof w);
+      h = mixWord(h, static_cast<std::uint64_t>(w[0]) << 32 | w[1]);
+      h = mixWord(h, static_cast<std::uint64_t>(w[2]) << 32 | w[3]);
+      h = mixWord(h, w[4]);
+    }
+    signs_.push_back({h, static_cast<int>(k)});
+  }
+  // The last frame's draws matched in order: a draw found there after the one matched before
+  // it shows the same pixels in the same order. The rest, new and gone, is the changed area.
+  float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+  auto grow = [&](const SDL_FRect& b) {
+    x0 = std::min(x0, b.x);
+    y0 = std::min(y0, b.y);
+    x1 = std::max(x1, b.x + b.w);
+    y1 = std::max(y1, b.y + b.h);
+  };
+  matchedLast_.assign(lastBoxes_.size(), 0);
+  int lastMatched = -1;
+  for (const Sign& sign : signs_) {
+    auto at = std::lower_bound(lastSigns_.begin(), lastSigns_.end(), Sign{sign.hash, lastMatched + 1},
+                               [](const Sign& a, const Sign& b) { return a.hash != b.hash ? a.hash < b.hash : a.index < b.index; });
+    if (at != lastSigns_.end() && at->hash == sign.hash) {
+      matchedLast_[static_cast<size_t>(at->index)] = 1;
+      lastMatched = at->index;
+    } else {
+      grow(items_[static_cast<size_t>(sign.index)].box);
+    }
+  }
+  for (size_t i = 0; i < lastBoxes_.size(); ++i)
+    if (!matchedLast_[i]) grow(lastBoxes_[i]);
+  // Remembered for the next frame, by their order here.
+  lastBoxes_.clear();
+  for (Sign& sign : signs_) {
+    lastBoxes_.push_back(items_[static_cast<size_t>(sign.index)].box);
+    sign.index = static_cast<int>(lastBoxes_.size() - 1);
+  }
+  lastSigns_.swap(signs_);
+  std::sort(lastSigns_.begin(), lastSigns_.end(),
+            [](const Sign& a, const Sign& b) { return a.hash != b.hash ? a.hash < b.hash : a.index < b.index; });
+  if (x1 <= x0 || y1 <= y0) return {0, 0, 0, 0};
+  // Whole pixels, with one more all round for what rounding may touch.
+  SDL_Rect area{static_cast<int>(std::floor(x0)) - 1, static_cast<int>(std::floor(y0)) - 1, 0, 0};
+  area.w = static_cast<int>(std::ceil(x1)) + 1 - area.x;
+  area.h = static_cast<int>(std::ceil(y1)) + 1 - area.y;
+  SDL_Rect inside{};
+  if (!SDL_IntersectRect(&area, &base_, &inside)) return {0, 0, 0, 0};
+  return inside;
+}
+
+void SdlPainter::finishKept() {
+  cullCovered();
+  // A texture dropped or a text page cleared may make the same draws look different.
+  const long long textures = textureGeneration();
+  SDL_Rect changed = changedArea();
+  if (textures != lastTextureGeneration_ || keptCleared_) changed = base_;
+  lastTextureGeneration_ = textures;
+  SDL_Rect area = keptValid_ && keptTextureGeneration_ == textures ? changed : base_;
+  // Most of the screen changed: drawn straight to the window, cheaper than through the kept
+  // frame, which then has to be drawn whole again before it is of use.
+  const bool most = 2LL * changed.w * changed.h > 1LL * base_.w * base_.h;
+  shownKept_ = !most || keptCleared_;
+  if (!shownKept_) {
+    makeBatches();
+    buildSends(nullptr);
+    sendBatches(0);
+    keptValid_ = false;
+  } else {
+    useKept(true);
+    if (area.w > 0 && area.h > 0) {
+      if (!keptCleared_) clearKept(area);
+      // Only what touches the changed area is drawn again, clipped to it.
+      const SDL_FRect a{static_cast<float>(area.x), static_cast<float>(area.y), static_cast<float>(area.w),
+                        static_cast<float>(area.h)};
+      for (Item& it : items_)
+        if (!it.culled && !overlaps(it.box, a)) it.culled = true;
+      makeBatches();
+      const size_t firstSend = sends_.size();
+      buildSends(&area);
+      sendBatches(firstSend);
+    }
+    useKept(false);
+    keptValid_ = true;
+    keptTextureGeneration_ = textures;
+    stats_.redrawnPixels = area.w * area.h;
+    showKept();
+  }
   items_.clear();
   vertices_.clear();
   indices_.clear();
   batches_.clear();
-  return true;
+}
+
+void SdlPainter::showKept() {
+  SDL_RenderSetClipRect(renderer_, &base_);
+  SDL_RenderCopy(renderer_, kept_, &base_, &base_);
 }
 
 void SdlPainter::cullCovered() {

@@ -4,6 +4,7 @@
 // code.
 #include <SDL.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -31,6 +32,11 @@ struct PainterOptions {
   // False: every picture and every text block gets a texture of its own (the plain path the
   // atlases are checked against).
   bool atlas = true;
+  // Draw into a kept picture of the window and draw again only the part that changed since
+  // the last frame (the window does; tests draw straight onto their canvas). `background` is
+  // the content area's colour under everything then.
+  bool keepFrame = false;
+  Color background{0.1f, 0.1f, 0.1f, 1};
 };
 
 class SdlPainter {
@@ -103,6 +109,14 @@ class SdlPainter {
   bool whiteTexel(SDL_Texture* tex, float& u, float& v) const;
   // Culls, batches and sends what the frame holds so far; false when it held nothing.
   bool submit();
+  void buildSends(const SDL_Rect* within);
+  // The kept frame: made for the window's size, drawn to, brought up to date, shown.
+  bool prepareKept(const Letterbox& box);
+  void useKept(bool on);
+  void clearKept(const SDL_Rect& area);
+  SDL_Rect changedArea();
+  void finishKept();
+  void showKept();
   void cullCovered();
   void makeBatches();
   void sendBatches(size_t from);
@@ -175,6 +189,29 @@ class SdlPainter {
   std::vector<int> sendIndices_;
   std::vector<SDL_Rect> sendClips_;
   bool replayable_ = false;
+  // The kept frame and what it shows.
+  bool keepFrame_ = false;
+  bool keeping_ = false;  // this frame goes through the kept frame
+  Color background_;
+  SDL_Texture* kept_ = nullptr;
+  int keptW_ = 0, keptH_ = 0;
+  SDL_Rect keptBase_{};
+  bool keptValid_ = false;    // holds the last frame
+  bool keptCleared_ = false;  // cleared whole this frame (a part went out early)
+  bool shownKept_ = false;    // the last frame was shown from the kept frame
+  // Counts up whenever textures handed out may show something else (pictures dropped, a text
+  // page cleared).
+  long long textureGeneration() const { return pictureGeneration_ * 1000003LL + texts_->generation(); }
+  long long pictureGeneration_ = 0;
+  long long keptTextureGeneration_ = -1;  // when the kept frame was drawn
+  long long lastTextureGeneration_ = -1;  // at the last frame
+  struct Sign {
+    std::uint64_t hash = 0;
+    int index = 0;
+  };
+  std::vector<Sign> signs_, lastSigns_;  // the last frame's sorted by hash, then order
+  std::vector<SDL_FRect> lastBoxes_;     // the last frame's draws' boxes, in order
+  std::vector<char> matchedLast_;
   bool frameWhole_ = true;  // nothing of this frame was sent before its end
   int replayTextGeneration_ = 0;
   Letterbox replayBox_;
