@@ -3,8 +3,10 @@
 // bitmap pictures, labelled placeholders (what a frame without art looks like) and vector art
 // (the SVG pictures shipped under resources/Art, or generated ones of the same kind). Then the
 // game itself in the window: a new game of the first chapter, its camp on the map with the HUD,
-// a whole frame (logic, collecting and drawing) with the shipped art and without it. Every case
-// prints the batches a frame sends ("draw_calls") and the shapes it leaves out ("culled").
+// a whole frame (logic, collecting and drawing) with the shipped art and without it, and the map
+// dragged to and fro. Every case prints the batches a frame sends ("draw_calls"), the shapes it
+// leaves out ("culled") and the pixels it draws anew ("redrawn_pixels": a frame that shows
+// what the last one showed draws none).
 #include <SDL.h>
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
@@ -280,39 +282,38 @@ void BM_FirstFrameSvgSprites200Texts(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstFrameSvgSprites200Texts)->Unit(benchmark::kMillisecond);
 
-// A tenth of the texts change every frame (counters, timers), so they are rendered anew.
-void BM_Frame5000Sprites200TextsChanging(benchmark::State& state) {
+// The busy frame, changed by `change` (given the frame's number) before each is drawn.
+template <class Change>
+void changing(benchmark::State& state, Change&& change) {
   SdlBackend& b = backend(state);
   if (state.error_occurred()) return;
   DrawList frame = makeFrame(5000, 200);
   int tick = 0;
   const AllocationCount count;
   for (auto _ : state) {
-    ++tick;
-    for (size_t i = 5000; i < frame.commands.size(); i += 10)
-      std::get<DrawText>(frame.commands[i]).text = "第" + std::to_string(tick) + "周 " + std::to_string(i);
+    change(frame, ++tick);
     b.Present(frame);
   }
   count.Report(state);
   label(state, b);
+}
+
+// A tenth of the texts change every frame (counters, timers), so they are rendered anew.
+void BM_Frame5000Sprites200TextsChanging(benchmark::State& state) {
+  changing(state, [](DrawList& frame, int tick) {
+    for (size_t i = 5000; i < frame.commands.size(); i += 10)
+      std::get<DrawText>(frame.commands[i]).text = "第" + std::to_string(tick) + "周 " + std::to_string(i);
+  });
 }
 BENCHMARK(BM_Frame5000Sprites200TextsChanging)->Unit(benchmark::kMillisecond);
 
 // Every sprite a pixel further each frame (a map panning under its HUD): all of it is drawn
 // again, every frame.
 void BM_Frame5000Sprites200TextsMoving(benchmark::State& state) {
-  SdlBackend& b = backend(state);
-  if (state.error_occurred()) return;
-  DrawList frame = makeFrame(5000, 200);
-  int tick = 0;
-  const AllocationCount count;
-  for (auto _ : state) {
-    const float dx = (++tick % 2 == 0) ? 1.0f : -1.0f;
+  changing(state, [](DrawList& frame, int tick) {
+    const float dx = tick % 2 == 0 ? 1.0f : -1.0f;
     for (size_t i = 0; i < 5000; ++i) std::get<DrawSprite>(frame.commands[i]).rect.x += dx;
-    b.Present(frame);
-  }
-  count.Report(state);
-  label(state, b);
+  });
 }
 BENCHMARK(BM_Frame5000Sprites200TextsMoving)->Unit(benchmark::kMillisecond);
 
@@ -391,5 +392,31 @@ BENCHMARK(BM_MapFrameWithArt)->Unit(benchmark::kMillisecond);
 // The same with the pictures absent: every sprite a labelled placeholder.
 void BM_MapFrameWithoutArt(benchmark::State& state) { mapFrame(state, false); }
 BENCHMARK(BM_MapFrameWithoutArt)->Unit(benchmark::kMillisecond);
+
+// The map dragged to and fro under the HUD: every frame shows the map somewhere else, so all
+// of it is drawn again. Each iteration is one drag ("frames_per_s" counts the frames).
+void BM_MapFramePanning(benchmark::State& state) {
+  SdlBackend& b = backend(state);
+  if (state.error_occurred()) return;
+  std::string why;
+  if (!startGame(b, why)) {
+    state.SkipWithError(why.c_str());
+    return;
+  }
+  if (Resources::Root() != fs::path(KIVA_RESOURCES_DIR)) Resources::SetRoot(KIVA_RESOURCES_DIR);
+  std::ostringstream out, err;
+  HeadlessDriver driver(out, err);
+  constexpr int kFrames = 20;
+  bool right = true;
+  for (auto _ : state) {
+    std::string error;
+    driver.RunLine(right ? "drag 200 450 260 450 20" : "drag 260 450 200 450 20", error);
+    right = !right;
+  }
+  state.counters["frames_per_s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * kFrames, benchmark::Counter::kIsRate);
+  label(state, b);
+}
+BENCHMARK(BM_MapFramePanning)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
