@@ -367,14 +367,22 @@ bool startGame(SdlBackend& b, std::string& why) {
   return done > 0;
 }
 
-void mapFrame(benchmark::State& state, bool art) {
+// The bench's window with the game on its map; null (the case skipped) when it is not there.
+SdlBackend* gameInWindow(benchmark::State& state) {
   SdlBackend& b = backend(state);
-  if (state.error_occurred()) return;
+  if (state.error_occurred()) return nullptr;
   std::string why;
   if (!startGame(b, why)) {
     state.SkipWithError(why.c_str());
-    return;
+    return nullptr;
   }
+  return &b;
+}
+
+void mapFrame(benchmark::State& state, bool art) {
+  SdlBackend* game = gameInWindow(state);
+  if (!game) return;
+  SdlBackend& b = *game;
   static const fs::path noArt = resourcesWithoutArt();
   const fs::path root = art ? fs::path(KIVA_RESOURCES_DIR) : noArt;
   if (Resources::Root() != root) Resources::SetRoot(root);
@@ -396,13 +404,9 @@ BENCHMARK(BM_MapFrameWithoutArt)->Unit(benchmark::kMillisecond);
 // The map dragged to and fro under the HUD: every frame shows the map somewhere else, so all
 // of it is drawn again. Each iteration is one drag ("frames_per_s" counts the frames).
 void BM_MapFramePanning(benchmark::State& state) {
-  SdlBackend& b = backend(state);
-  if (state.error_occurred()) return;
-  std::string why;
-  if (!startGame(b, why)) {
-    state.SkipWithError(why.c_str());
-    return;
-  }
+  SdlBackend* game = gameInWindow(state);
+  if (!game) return;
+  SdlBackend& b = *game;
   if (Resources::Root() != fs::path(KIVA_RESOURCES_DIR)) Resources::SetRoot(KIVA_RESOURCES_DIR);
   std::ostringstream out, err;
   HeadlessDriver driver(out, err);
