@@ -104,25 +104,53 @@ void WriteClassHeader(Writer& w, bool system, std::int32_t id, std::string_view 
 // Writer
 
 namespace {
-// Size of the last file written on this thread: the next write of a similar graph starts
-// with a buffer that fits.
-thread_local std::size_t lastOut = 1 << 16;
+// Sizes of the last graph written on this thread (bytes, objects, strings, queued records):
+// the next write of a similar graph starts with a buffer and tables that fit, so it neither
+// copies its bytes nor rehashes as it goes.
+struct LastWrite {
+  std::size_t bytes = 1 << 16;
+  std::size_t objects = 0;
+  std::size_t strings = 0;
+  std::size_t queued = 0;
+};
+thread_local LastWrite lastWrite;
+
+// A power of two with room for `count` entries at most half full.
+std::size_t TableFor(std::size_t count) { return std::bit_ceil(std::max<std::size_t>(4096, count * 2 + 2)); }
 }  // namespace
 
 Writer::Writer() {
-  out.reserve(lastOut + lastOut / 8);
+  buf_.resize(lastWrite.bytes + lastWrite.bytes / 8);
+  objects_.resize(TableFor(lastWrite.objects + lastWrite.objects / 8));
+  strings_.resize(TableFor(lastWrite.strings + lastWrite.strings / 8));
+  queue_.reserve(lastWrite.queued + lastWrite.queued / 8);
   static const std::uint8_t header[] = {0, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 1, 0, 0, 0, 0, 0, 0, 0};
   Raw(header, sizeof header);
 }
 
+void Writer::Grow(std::size_t n) {
+  buf_.resize(std::max(buf_.size() * 2, pos_ + n));
+}
+
+std::vector<std::uint8_t> Writer::Take() {
+  buf_.resize(pos_);
+  std::vector<std::uint8_t> bytes = std::move(buf_);
+  buf_.clear();
+  pos_ = 0;
+  return bytes;
+}
+
 void Writer::LPS(std::string_view s) {
   auto n = static_cast<std::uint32_t>(s.size());
+  std::uint8_t* p = Room(5 + s.size());  // at most five bytes of length
+  std::size_t used = 0;
   while (n >= 0x80) {
-    U8(static_cast<std::uint8_t>(n | 0x80));
+    p[used++] = static_cast<std::uint8_t>(n | 0x80);
     n >>= 7;
   }
-  U8(static_cast<std::uint8_t>(n));
-  Raw(s.data(), s.size());
+  p[used++] = static_cast<std::uint8_t>(n);
+  if (!s.empty()) std::memcpy(p + used, s.data(), s.size());
+  Truncate(Size() - (5 - used));
 }
 
 namespace {
@@ -142,7 +170,7 @@ inline std::size_t HashText(std::string_view s) {
 
 std::int32_t* Writer::FindObject(const void* key, const void* kind, bool& inserted) {
   if ((objectCount_ + 1) * 2 > objects_.size()) {
-    std::vector<ObjectSlot> old(std::max<std::size_t>(objects_.size() * 2, 4096));
+    std::vector<ObjectSlot> old(TableFor(objectCount_ * 2));
     old.swap(objects_);
     objectCount_ = 0;
     for (const ObjectSlot& o : old) {
@@ -170,7 +198,7 @@ std::int32_t* Writer::FindObject(const void* key, const void* kind, bool& insert
 
 std::int32_t* Writer::FindString(std::string_view s, bool& inserted) {
   if ((stringCount_ + 1) * 2 > strings_.size()) {
-    std::vector<StringSlot> old(std::max<std::size_t>(strings_.size() * 2, 4096));
+    std::vector<StringSlot> old(TableFor(stringCount_ * 2));
     old.swap(strings_);
     stringCount_ = 0;
     for (const StringSlot& o : old) {
@@ -259,7 +287,7 @@ bool Writer::Run() {
     p.fn(*this, p.obj, p.id);
   }
   U8(11);
-  lastOut = out.size();
+  lastWrite = LastWrite{pos_, objectCount_, stringCount_, queue_.size()};
   return !failed;
 }
 
@@ -415,6 +443,7 @@ class Parser {
   int depth_ = 0;
   std::uint64_t slotBudget_;
   std::unordered_map<std::int32_t, bool> libraries_;
+  std::vector<Val> stack_;  // slots of the arrays being read
   Target first_;
 };
 
@@ -549,8 +578,13 @@ bool Parser::ClassRec(std::uint8_t rt, std::uint32_t& index) {
   return true;
 }
 
+// An array's slots may hold records that add values of their own, so they gather on a stack
+// shared by all arrays (an array inside an item stacks above its parent's slots) and move to
+// the document's values once the array is complete.
 bool Parser::Items(ArrayRecord& a, std::uint8_t btype, std::uint8_t prim, std::uint64_t total) {
-  std::vector<Val> items;
+  const std::size_t mark = stack_.size();
+  // Every slot takes at least a byte of the file.
+  stack_.reserve(mark + static_cast<std::size_t>(std::min<std::uint64_t>(total, Left())));
   std::uint64_t filled = 0;
   while (filled < total) {
     Val v;
@@ -561,11 +595,12 @@ bool Parser::Items(ArrayRecord& a, std::uint8_t btype, std::uint8_t prim, std::u
     } else {
       ++filled;
     }
-    items.push_back(v);
+    stack_.push_back(v);
   }
   a.values = static_cast<std::uint32_t>(d_.values.size());
-  a.nvalues = static_cast<std::uint32_t>(items.size());
-  d_.values.insert(d_.values.end(), items.begin(), items.end());
+  a.nvalues = static_cast<std::uint32_t>(stack_.size() - mark);
+  d_.values.insert(d_.values.end(), stack_.begin() + static_cast<std::ptrdiff_t>(mark), stack_.end());
+  stack_.resize(mark);
   return true;
 }
 
@@ -733,7 +768,12 @@ bool Parser::Slot(std::uint8_t btype, std::uint8_t prim, Val& v, bool inArray) {
 }
 
 bool Parser::Run() {
+  // Room for the records a file of this size typically holds (each costs several bytes), so
+  // that the tables rarely move while they fill.
   d_.values.reserve(Left() / 4);
+  d_.classes.reserve(Left() / 24);
+  d_.strings.reserve(Left() / 48);
+  d_.arrays.reserve(Left() / 96);
   d_.ids.Reserve(Left());
   std::uint8_t rt;
   std::int32_t rootId, headerId, major, minor;
