@@ -447,16 +447,23 @@ class Parser {
   Target first_;
 };
 
+// Bytes of each primitive type code; 0 for the ones of varying length (characters, decimals)
+// and for codes that name no type.
+constexpr std::uint8_t kPrimSize[17] = {0, 1, 1, 0, 0, 0, 8, 2, 4, 8, 1, 4, 8, 8, 2, 4, 8};
+
 bool Parser::Primitive(std::uint8_t code, Val& v) {
   v.kind = VK::Prim;
   v.prim = code;
   v.bits = 0;
-  std::size_t n = 0;
+  std::size_t n = code < 17 ? kPrimSize[code] : 0;
+  if (n != 0) {
+    if (!Need(n)) return false;
+    std::memcpy(&v.bits, p_, n);
+    if (code == 13 && !DateInRange(v.bits)) return Fail(BadDate(v.bits));
+    p_ += n;
+    return true;
+  }
   switch (code) {
-    case 1: case 2: case 10: n = 1; break;
-    case 7: case 14: n = 2; break;
-    case 8: case 11: case 15: n = 4; break;
-    case 6: case 9: case 12: case 13: case 16: n = 8; break;
     case 3: {  // one character as UTF-8
       std::uint8_t b;
       if (!Need(1)) return false;
@@ -477,11 +484,6 @@ bool Parser::Primitive(std::uint8_t code, Val& v) {
     }
     default: return Fail("unknown primitive type " + std::to_string(code));
   }
-  if (!Need(n)) return false;
-  std::memcpy(&v.bits, p_, n);
-  if (code == 13 && !DateInRange(v.bits)) return Fail(BadDate(v.bits));
-  p_ += n;
-  return true;
 }
 
 bool Parser::Library() {
@@ -568,10 +570,15 @@ bool Parser::ClassRec(std::uint8_t rt, std::uint32_t& index) {
   if (!Register(id, 1, index, at)) return false;
   d_.values.resize(d_.values.size() + count);
   for (std::uint32_t i = 0; i < count; ++i) {
-    MemberInfo mi = d_.members[first + i];  // copy: the pool may grow while parsing
+    // By value: the pools may grow while the member is read.
+    const std::uint8_t btype = d_.members[first + i].btype, prim = d_.members[first + i].prim;
     Val v;
-    if (!Slot(mi.btype, mi.prim, v, false)) return false;
-    if (v.kind == VK::NullRun) return Fail("null run outside an array");
+    if (btype == 0) {
+      if (!Primitive(prim, v)) return false;
+    } else {
+      if (!Slot(btype, prim, v, false)) return false;
+      if (v.kind == VK::NullRun) return Fail("null run outside an array");
+    }
     d_.values[rec.values + i] = v;
   }
   --depth_;
@@ -663,14 +670,7 @@ bool Parser::ArrayRec(std::uint8_t rt, std::uint32_t& index) {
   a.prim = prim;
   a.length = static_cast<std::uint32_t>(length);
   if (btype == 0) {
-    std::size_t size = 0;
-    switch (prim) {
-      case 1: case 2: case 10: size = 1; break;
-      case 7: case 14: size = 2; break;
-      case 8: case 11: case 15: size = 4; break;
-      case 6: case 9: case 12: case 13: case 16: size = 8; break;
-      default: size = 0; break;
-    }
+    const std::size_t size = prim < 17 ? kPrimSize[prim] : 0;
     if (size != 0) {
       if (total > Left() / size) return Fail("array longer than the rest of the file");
       if (prim == 13)
@@ -770,7 +770,7 @@ bool Parser::Slot(std::uint8_t btype, std::uint8_t prim, Val& v, bool inArray) {
 bool Parser::Run() {
   // Room for the records a file of this size typically holds (each costs several bytes), so
   // that the tables rarely move while they fill.
-  d_.values.reserve(Left() / 4);
+  d_.values.reserve(Left() / 2);
   d_.classes.reserve(Left() / 24);
   d_.strings.reserve(Left() / 48);
   d_.arrays.reserve(Left() / 96);
