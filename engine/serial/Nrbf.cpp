@@ -376,13 +376,13 @@ class Parser {
   }
   std::size_t Left() const { return static_cast<std::size_t>(end_ - p_); }
   std::uint32_t Pos() const { return static_cast<std::uint32_t>(p_ - base_); }
-  bool Need(std::size_t n) { return Left() >= n || Fail("file ends inside a record"); }
-  bool U8(std::uint8_t& v) {
+  [[gnu::always_inline]] bool Need(std::size_t n) { return Left() >= n || Fail("file ends inside a record"); }
+  [[gnu::always_inline]] bool U8(std::uint8_t& v) {
     if (!Need(1)) return false;
     v = *p_++;
     return true;
   }
-  bool I32(std::int32_t& v) {
+  [[gnu::always_inline]] bool I32(std::int32_t& v) {
     if (!Need(4)) return false;
     std::memcpy(&v, p_, 4);
     p_ += 4;
@@ -574,7 +574,17 @@ bool Parser::ClassRec(std::uint8_t rt, std::uint32_t& index) {
     const std::uint8_t btype = d_.members[first + i].btype, prim = d_.members[first + i].prim;
     Val v;
     if (btype == 0) {
-      if (!Primitive(prim, v)) return false;
+      // The common case inline: a number of fixed size.
+      const std::size_t n = prim < 17 ? kPrimSize[prim] : 0;
+      if (n != 0 && prim != 13 && Left() >= n) {
+        v.kind = VK::Prim;
+        v.prim = prim;
+        v.bits = 0;
+        std::memcpy(&v.bits, p_, n);
+        p_ += n;
+      } else if (!Primitive(prim, v)) {
+        return false;
+      }
     } else {
       if (!Slot(btype, prim, v, false)) return false;
       if (v.kind == VK::NullRun) return Fail("null run outside an array");
