@@ -191,6 +191,7 @@ int main(int argc, char** argv) {
     engine::HeadlessBackend backend;
     engine::Host::SetBackend(&backend);
     const int rc = runGame(*options);
+    Util::FinishSave();  // a save on its way to the disk lands before the game ends
     // The scene's objects go before the engine's registries do, as in a window.
     engine::World::Reset();
     return rc;
@@ -211,6 +212,7 @@ int main(int argc, char** argv) {
   }
   engine::Host::SetBackend(backend.get());
   const int rc = runGame(*options);
+  Util::FinishSave();
   engine::World::Reset();
   return rc;
 #else

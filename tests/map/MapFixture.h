@@ -196,6 +196,7 @@ class MapTest : public ::testing::Test {
   }
 
   static void ResetAll() {
+    Util::FinishSave();  // a round's save on its way lands before anything goes
     engine::World::Reset();
     engine::Input::Reset();
     engine::EventSystem::Reset();
