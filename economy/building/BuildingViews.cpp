@@ -28,9 +28,11 @@
 #include "economy/totem/TotemUi.h"
 #include "economy/warehouse/BuildingWarehouse.h"
 #include "economy/weaponhouse/BuildingWeaponHouse.h"
+#include "map/minimap/MipMapCamera.h"
 #include "engine/Resources.h"
 #include "engine/Template.h"
 #include "map/MapHooks.h"
+#include "map/minimap/MipMapCamera.h"
 
 namespace economy {
 
@@ -77,6 +79,10 @@ void ProvideBuildingViewTemplates(ObjectPool& pool) {
 
 void InstallBuildingViewHooks() {
   MapHooks::provideViewTemplates = ProvideBuildingViewTemplates;
+  TotemHooks::refreshMinimap = [] {
+    // The tutorial builds no minimap, so a capture there rebuilds nothing.
+    if (MipMapCamera::Instance) MipMapCamera::Instance->Refresh();
+  };
   TotemHooks::showCapture = [](MapItem& view, TotemData& totem, IAttack* attacker, const std::vector<engine::Vec3>& positions) {
     if (auto* v = dynamic_cast<BuildingTotem*>(&view)) {
       v->OnDead(attacker, positions);

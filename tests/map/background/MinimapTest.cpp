@@ -1,0 +1,84 @@
+// The minimap: one icon per totem in its tribe's colour, a rebuild after a capture, and none in
+// the tutorial.
+#include "map/background/BackgroundFixture.h"
+
+#include "engine/render/SpriteRenderer.h"
+#include "map/minimap/MipMapUtil.h"
+
+namespace maptest {
+namespace {
+
+class Minimap : public BackgroundTest {
+ protected:
+  std::shared_ptr<TotemData> mine, theirs, wild;
+  void SetUp() override {
+    BackgroundTest::SetUp();
+    mine = AddTotem(100, "Player", Dot(5, 5), 3, 7, 3, 7);
+    theirs = AddTotem(200, "Party1", Dot(20, 5), 18, 22, 3, 7);
+    wild = AddTotem(300, "Wild", Dot(5, 20), 3, 7, 18, 22);
+  }
+  static engine::Color Tint(engine::GameObject* icon) { return icon->GetComponentInChildren<engine::SpriteRenderer>(true)->color; }
+  static engine::GameObject* IconAt(Dot d) {
+    const engine::Vec3 w = d.WorldPosition();
+    for (engine::GameObject* icon : MipMapCamera::Instance->Icons()) {
+      const engine::Vec3 p = icon->position();
+      if (p.x == w.x && p.y == w.y) return icon;
+    }
+    return nullptr;
+  }
+};
+
+TEST_F(Minimap, EachTotemHasAnIconTintedByItsOwnerAndTheWildOneStaysPlain) {
+  StartScene();
+  ASSERT_NE(MipMapCamera::Instance, nullptr);
+  EXPECT_EQ(MipMapCamera::Instance->Pools.size(), 2u) << "the wild icon is not among the tinted ones";
+  ASSERT_EQ(MipMapCamera::Instance->Icons().size(), 3u);
+  EXPECT_EQ(Tint(IconAt(Dot(5, 5))), engine::Color::FromHex("#3d75cc"));
+  EXPECT_EQ(Tint(IconAt(Dot(20, 5))), engine::Color::FromHex("#e68529"));
+  EXPECT_EQ(Tint(IconAt(Dot(5, 20))), engine::Color::White());
+  for (engine::GameObject* icon : MipMapCamera::Instance->Icons())
+    EXPECT_EQ(icon->layer, MipMapCamera::kLayer) << "only the minimap's camera draws the icons";
+  EXPECT_FALSE(engine::Camera::main()->Draws(MipMapCamera::kLayer));
+}
+
+TEST_F(Minimap, ATribeMissingFromTheColourTableIsWhite) {
+  theirs->_partyId = "Party9";
+  StartScene();
+  EXPECT_EQ(Tint(IconAt(Dot(20, 5))), engine::Color::White());
+  EXPECT_EQ(MapManager::MipUtil()->GetColor("Party9"), engine::Color::White());
+  EXPECT_EQ(MapManager::MipUtil()->GetColor("Party1"), engine::Color::FromHex("#e68529"));
+}
+
+TEST_F(Minimap, ARebuildAfterACaptureTakesTheNewOwnersAndLeavesNoOldIcons) {
+  StartScene();
+  wild->_partyId = "Party1";
+  theirs->_partyId = "Player";
+  MipMapCamera::Instance->Refresh();
+  Step(1);
+  EXPECT_EQ(MipMapCamera::Instance->Icons().size(), 3u) << "the formerly wild icon is gone too";
+  EXPECT_EQ(MipMapCamera::Instance->Pools.size(), 3u);
+  EXPECT_EQ(Tint(IconAt(Dot(20, 5))), engine::Color::FromHex("#3d75cc"));
+  EXPECT_EQ(Tint(IconAt(Dot(5, 20))), engine::Color::FromHex("#e68529"));
+  int shown = 0;
+  for (engine::GameObject* root : engine::World::Roots())
+    if (root->name == "MipMapIcons") shown += static_cast<int>(root->children().size());
+  EXPECT_EQ(shown, 3);
+}
+
+TEST_F(Minimap, TheTutorialHasNoMinimapEvenAfterAGameThatHadOne) {
+  StartScene();
+  ASSERT_NE(MipMapCamera::Instance, nullptr);
+  engine::World::Reset();
+  EXPECT_EQ(MipMapCamera::Instance, nullptr) << "cleared with its scene";
+  GameManager::pdata->CurrentDramaId = "freshmandrama";
+  StartScene();
+  EXPECT_EQ(MipMapCamera::Instance, nullptr);
+  engine::GameObject* minimap = nullptr;
+  for (engine::GameObject* root : engine::World::Roots())
+    if (root->name == "MipMapCamera") minimap = root;
+  ASSERT_NE(minimap, nullptr);
+  EXPECT_FALSE(minimap->GetComponent<engine::Camera>()->enabled()) << "no empty minimap frame on the screen";
+}
+
+}  // namespace
+}  // namespace maptest
