@@ -18,6 +18,8 @@ namespace {
 
 // World units left around the outermost totems in the minimap's view.
 constexpr float kMargin = 6;
+// An icon's height as a share of the minimap's height, whatever the map's size.
+constexpr float kIconShare = 0.15f;
 
 void SetLayer(engine::GameObject* go, int layer) {
   go->layer = layer;
@@ -69,7 +71,7 @@ void MipMapCamera::Build(const std::vector<std::shared_ptr<MapBuildingData>>& to
       icon = engine::GameObject::Create("mipIcon", Container());
       auto* sprite = icon->AddComponent<engine::SpriteRenderer>();
       sprite->placeholder = engine::Placeholder::Disc;
-      sprite->size = {6, 6};
+      sprite->size = {1, 1};
     }
     icon->SetActive(true);
     SetLayer(icon, kLayer);
@@ -106,10 +108,14 @@ void MipMapCamera::Frame(const std::vector<std::shared_ptr<MapBuildingData>>& to
   }
   if (lx > hx) return;
   const float aspect = std::max(cam->aspect(), 0.1f);
-  const float halfH = std::max((hy - ly) / 2, (hx - lx) / 2 / aspect) + kMargin;
+  // A quarter more than the spread, so that the outermost icons show whole.
+  const float halfH = std::max((hy - ly) / 2, (hx - lx) / 2 / aspect) * 1.25f + kMargin;
   cam->orthographicSize = halfH;
   const engine::Vec3 at = gameObject()->position();
   gameObject()->SetPosition({(lx + hx) / 2, (ly + hy) / 2, at.z});
+  // Icons keep their size on the screen: a wide map has them as large as a small one.
+  const float side = 2 * halfH * kIconShare;
+  for (engine::GameObject* icon : Icons()) icon->localScale = {side, side, 1};
 }
 
 std::vector<engine::GameObject*> MipMapCamera::Icons() const {
