@@ -24,6 +24,31 @@ T* Part(const engine::ObjectRef& r) {
   return go && !go->destroyed() ? go->GetComponent<T>() : nullptr;
 }
 
+// Thousands of roads and props are made at map start. The first of each comes from its
+// template; when that is the plain one the game ships (a picture and the view, no children),
+// the others copy its settings, which is far cheaper than reading the template each time.
+bool IsPlain(const engine::GameObject& go) {
+  return go.children().empty() && go.components().size() == 2 && go.GetComponent<engine::SpriteRenderer>();
+}
+
+engine::GameObject* CopyOfPlain(const engine::GameObject& proto, engine::GameObject* parent) {
+  engine::GameObject* go = engine::GameObject::Create(proto.name, parent);
+  go->layer = proto.layer;
+  go->localScale = proto.localScale;
+  const auto* from = proto.GetComponent<engine::SpriteRenderer>();
+  auto* to = go->AddComponent<engine::SpriteRenderer>();
+  to->sortingOrder = from->sortingOrder;
+  to->color = from->color;
+  to->size = from->size;
+  to->pivot = from->pivot;
+  to->flipX = from->flipX;
+  to->quad = from->quad;
+  to->placeholder = from->placeholder;
+  to->placeholderColor = from->placeholderColor;
+  to->footprint = from->footprint;
+  return go;
+}
+
 }  // namespace
 
 std::string BackgroundManager::EnviromentPrefabPath() { return std::string(Const::building2DFolderPath) + "EnviromentItem"; }
@@ -39,14 +64,23 @@ void BackgroundManager::OnDestroy() {
 }
 
 Road* BackgroundManager::RoadObject() {
-  for (const engine::ObjectRef& r : _roadPool) {
-    engine::GameObject* go = r.get();
-    if (go && !go->destroyed() && !go->activeSelf()) {
-      go->SetActive(true);
-      if (Road* road = go->GetComponent<Road>()) return road;
-    }
+  while (!hiddenRoads_.empty()) {
+    const std::size_t at = *hiddenRoads_.begin();
+    hiddenRoads_.erase(hiddenRoads_.begin());
+    engine::GameObject* go = at < _roadPool.size() ? _roadPool[at].get() : nullptr;
+    if (!go || go->destroyed()) continue;
+    go->SetActive(true);
+    if (Road* road = go->GetComponent<Road>()) return road;
   }
-  engine::GameObject* go = engine::Templates::Instantiate(roadItem, RoadContainer);
+  engine::GameObject* proto = _roadPool.empty() ? nullptr : _roadPool.front().get();
+  engine::GameObject* go = nullptr;
+  if (proto && !proto->destroyed() && plainRoad_) {
+    go = CopyOfPlain(*proto, RoadContainer);
+    go->AddComponent<Road>()->pieces = proto->GetComponent<Road>()->pieces;
+    go->GetComponent<Road>()->winterPieces = proto->GetComponent<Road>()->winterPieces;
+  } else {
+    go = engine::Templates::Instantiate(roadItem, RoadContainer);
+  }
   if (!go) {
     // Without its template a road is a bare piece picture.
     go = engine::GameObject::Create("road", RoadContainer);
@@ -56,6 +90,7 @@ Road* BackgroundManager::RoadObject() {
   Road* road = go->GetComponent<Road>();
   if (!road) road = go->AddComponent<Road>();
   go->SetActive(true);
+  if (_roadPool.empty()) plainRoad_ = IsPlain(*go);
   _roadPool.push_back(go);
   return road;
 }
@@ -91,10 +126,11 @@ void BackgroundManager::ChangeRoad(Dot d, bool isNew) {
     PlaceRoad(*RoadObject(), d);
   } else {
     // The shown object of the tile: a hidden one may still carry the tile from earlier.
-    for (const engine::ObjectRef& r : _roadPool) {
-      Road* road = Part<Road>(r);
+    for (std::size_t i = 0; i < _roadPool.size(); ++i) {
+      Road* road = Part<Road>(_roadPool[i]);
       if (road && road->gameObject()->activeSelf() && road->data.DotEqual(d)) {
         road->gameObject()->SetActive(false);
+        hiddenRoads_.insert(i);
         break;
       }
     }
@@ -112,15 +148,28 @@ void BackgroundManager::LoadBg() {
   const std::string path = EnviromentPrefabPath();
   auto prefab = engine::Templates::Load(path);
   if (!prefab) DevelopHelper::Log("没找到预制体：" + path);
+  engine::GameObject* proto = nullptr;
+  bool plain = false;
   for (const auto& prop : GameManager::pdata->Enviroments.View()) {
     if (!prop) continue;
-    engine::GameObject* go = prefab ? engine::Templates::Instantiate(prefab, gameObject())
-                                    : engine::GameObject::Create("EnviromentItem", gameObject());
+    engine::GameObject* go = nullptr;
+    if (proto && plain) {
+      go = CopyOfPlain(*proto, gameObject());
+      go->AddComponent<EnvironmentMono>();
+    } else if (prefab) {
+      go = engine::Templates::Instantiate(prefab, gameObject());
+    } else {
+      go = engine::GameObject::Create("EnviromentItem", gameObject());
+    }
     go->SetActive(true);
     auto* view = go->GetComponent<EnvironmentMono>();
     if (!view) view = go->AddComponent<EnvironmentMono>();
     view->Init(prop);
     _enviros.push_back(go);
+    if (!proto) {
+      proto = go;
+      plain = IsPlain(*go);
+    }
   }
 }
 

@@ -4,6 +4,7 @@
 // starts (they are not streamed) and redrawn when winter starts or ends. Road objects are
 // pooled: laying and lifting roads in road mode makes no new objects after the first.
 #include <any>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -55,4 +56,8 @@ class BackgroundManager : public engine::Behaviour {
  private:
   Road* RoadObject();
   void PlaceRoad(Road& road, Dot tile);
+  // Places in _roadPool of the hidden road objects, in pool order (the first is reused first).
+  std::set<std::size_t> hiddenRoads_;
+  // The first road object is the template's plain one (see CopyOfPlain).
+  bool plainRoad_ = false;
 };
