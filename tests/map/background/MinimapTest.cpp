@@ -3,6 +3,7 @@
 #include "map/background/BackgroundFixture.h"
 
 #include "engine/render/SpriteRenderer.h"
+#include "core/rules/DataConstructor.h"
 #include "map/minimap/MipMapUtil.h"
 
 namespace maptest {
@@ -47,6 +48,17 @@ TEST_F(Minimap, ATribeMissingFromTheColourTableIsWhite) {
   EXPECT_EQ(Tint(IconAt(Dot(20, 5))), engine::Color::White());
   EXPECT_EQ(MapManager::MipUtil()->GetColor("Party9"), engine::Color::White());
   EXPECT_EQ(MapManager::MipUtil()->GetColor("Party1"), engine::Color::FromHex("#e68529"));
+}
+
+TEST_F(Minimap, ABuildingsColourIsItsTribesColourNumberFromTheTribeTable) {
+  // The tribe table here: Player 1, Wild 0, Party1 3; a tribe without a row counts as 0.
+  auto stray = AddTotem(400, "Party9", Dot(30, 30), 29, 31, 29, 31);
+  EXPECT_EQ(mine->BuildingColor(), PartyColor::blue);
+  EXPECT_EQ(theirs->BuildingColor(), PartyColor::organge);
+  EXPECT_EQ(wild->BuildingColor(), PartyColor::blue);
+  EXPECT_EQ(stray->BuildingColor(), PartyColor::blue);
+  theirs->_partyId = "Player";
+  EXPECT_EQ(theirs->BuildingColor(), PartyColor::blue) << "read from the owner of the moment";
 }
 
 TEST_F(Minimap, ARebuildAfterACaptureTakesTheNewOwnersAndLeavesNoOldIcons) {
