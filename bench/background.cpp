@@ -54,8 +54,9 @@ void SetUp() {
 
 using mapbench::Millis;
 
-void BM_RoadsAtMapStart(benchmark::State& state) {
-  SetUp();
+// The average time of `load` on a fresh background, as the map start calls it.
+template <class Load>
+double TimeOnFreshBackground(benchmark::State& state, Load load) {
   double total = 0;
   long runs = 0;
   for (auto _ : state) {
@@ -63,29 +64,23 @@ void BM_RoadsAtMapStart(benchmark::State& state) {
     BackgroundManager* bg = FreshBackground();
     state.ResumeTiming();
     const auto start = std::chrono::steady_clock::now();
-    bg->LoadRoad();
+    load(*bg);
     total += Millis(std::chrono::steady_clock::now() - start);
     ++runs;
   }
-  state.counters["ms"] = total / static_cast<double>(runs);
+  return total / static_cast<double>(runs);
+}
+
+void BM_RoadsAtMapStart(benchmark::State& state) {
+  SetUp();
+  state.counters["ms"] = TimeOnFreshBackground(state, [](BackgroundManager& bg) { bg.LoadRoad(); });
   state.counters["roads"] = BackgroundManager::Instance->ShownRoads();
 }
 BENCHMARK(BM_RoadsAtMapStart)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 void BM_PropsAtMapStart(benchmark::State& state) {
   SetUp();
-  double total = 0;
-  long runs = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    BackgroundManager* bg = FreshBackground();
-    state.ResumeTiming();
-    const auto start = std::chrono::steady_clock::now();
-    bg->LoadBg();
-    total += Millis(std::chrono::steady_clock::now() - start);
-    ++runs;
-  }
-  state.counters["ms"] = total / static_cast<double>(runs);
+  state.counters["ms"] = TimeOnFreshBackground(state, [](BackgroundManager& bg) { bg.LoadBg(); });
   state.counters["props"] = static_cast<double>(BackgroundManager::Instance->_enviros.size());
 }
 BENCHMARK(BM_PropsAtMapStart)->Iterations(20)->Unit(benchmark::kMillisecond);

@@ -118,6 +118,12 @@ void MipMapCamera::Frame(const std::vector<std::shared_ptr<MapBuildingData>>& to
   for (engine::GameObject* icon : Icons()) icon->localScale = {side, side, 1};
 }
 
+bool MipMapCamera::Covers(engine::Vec2 screen) {
+  if (!Instance) return false;
+  auto* cam = Instance->gameObject()->GetComponent<engine::Camera>();
+  return cam && cam->isActiveAndEnabled() && cam->ContainsScreenPoint(screen);
+}
+
 std::vector<engine::GameObject*> MipMapCamera::Icons() const {
   std::vector<engine::GameObject*> out;
   for (const auto* list : {&Pools, &wild_})

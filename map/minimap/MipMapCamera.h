@@ -26,6 +26,8 @@ class MipMapCamera : public engine::Behaviour {
   void Init(const std::vector<std::shared_ptr<MapBuildingData>>& totems);
   // Destroys the icons and builds them again for every totem.
   void Refresh();
+  // Whether the minimap is drawn over this screen point: a tap there is no tap on the map.
+  static bool Covers(engine::Vec2 screen);
   // The icons shown now, tinted and wild (tests, the driver).
   std::vector<engine::GameObject*> Icons() const;
 

@@ -19,6 +19,10 @@ class Minimap : public BackgroundTest {
     wild = AddTotem(300, "Wild", Dot(5, 20), 3, 7, 18, 22);
   }
   static engine::Color Tint(engine::GameObject* icon) { return icon->GetComponentInChildren<engine::SpriteRenderer>(true)->color; }
+  static Dot TileAtScreenForTest(engine::Vec2 p) {
+    const engine::Vec3 w = engine::Camera::main()->ScreenToWorldPoint({p.x, p.y, 110});
+    return Dot::GetGamePosByWorldPos(w.x, w.y);
+  }
   static engine::GameObject* IconAt(Dot d) {
     const engine::Vec3 w = d.WorldPosition();
     for (engine::GameObject* icon : MipMapCamera::Instance->Icons()) {
@@ -75,6 +79,32 @@ TEST_F(Minimap, ARebuildAfterACaptureTakesTheNewOwnersAndLeavesNoOldIcons) {
   for (engine::GameObject* root : engine::World::Roots())
     if (root->name == "MipMapIcons") shown += static_cast<int>(root->children().size());
   EXPECT_EQ(shown, 3);
+}
+
+TEST_F(Minimap, ATapOnTheMinimapDoesNotTapTheBuildingUnderIt) {
+  AddBuilding("house1", 500, Dot(5, 4));
+  StartScene();
+  auto* mini = MipMapCamera::Instance->gameObject()->GetComponent<engine::Camera>();
+  const engine::Rect r = mini->pixelRect();
+  const engine::Vec2 spot{r.x + r.w / 2, r.y + r.h / 2};
+  // The main camera moved so that the house stands under the minimap's middle.
+  engine::Camera* cam = engine::Camera::main();
+  CameraOnTile(Dot(5, 4));
+  const engine::Vec3 house = Dot(5, 4).WorldPosition();
+  const engine::Vec3 under = cam->ScreenToWorldPoint({spot.x, spot.y, 110});
+  const engine::Vec3 at = cam->gameObject()->position();
+  CameraAt(at.x + house.x - under.x, at.y + house.y - under.y);
+  ASSERT_EQ(TileAtScreenForTest(spot), Dot(5, 4));
+  struct Case {
+    bool minimapShown;
+    bool menu;
+  };
+  for (const Case c : {Case{true, false}, Case{false, true}}) {
+    MapManager::Instance->HideBuildingClickUi();
+    mini->SetEnabled(c.minimapShown);
+    Press(spot, 1);
+    EXPECT_EQ(MenuShown(), c.menu) << (c.minimapShown ? "under the minimap" : "without the minimap");
+  }
 }
 
 TEST_F(Minimap, TheTutorialHasNoMinimapEvenAfterAGameThatHadOne) {
