@@ -1,5 +1,7 @@
 #include "app/HeadlessDriver.h"
 
+#include "app/DriverMapChecks.h"
+
 #include <algorithm>
 #include <charconv>
 #include <climits>
@@ -586,6 +588,7 @@ bool HeadlessDriver::RunLine(std::string_view raw, std::string& error) {
   if (cmd == "totem-aura") return totemAura(args, error);
   if (cmd == "shop-offer") return shopOffer(args, error);
   if (cmd == "set-slider") return setSlider(args, error);
+  if (auto checked = drivermap::Run(cmd, words(args), error)) return *checked;
   if (cmd == "drag") {
     if (!numbers(args, 5, n, error, "drag SX1 SY1 SX2 SY2 FRAMES")) return false;
     if (n[4] < 1 || n[4] > 100000 || n[4] != std::floor(n[4])) {
@@ -663,7 +666,9 @@ bool HeadlessDriver::RunLine(std::string_view raw, std::string& error) {
     return false;
   }
   if (cmd == "dump") {
-    out_ << engine::UiQuery::Dump() << std::flush;
+    out_ << engine::UiQuery::Dump();
+    if (const std::string roads = drivermap::RoadDump(); !roads.empty()) out_ << "--- roads\n" << roads;
+    out_ << std::flush;
     return true;
   }
   if (cmd == "screenshot") {

@@ -16,6 +16,7 @@
 #include "core/ui/UIManager.h"
 #include "map/MapHooks.h"
 #include "map/MapManager.h"
+#include "map/background/WeaherController.h"
 #include "map/round/DailyEventPanelData.h"
 
 namespace {
@@ -154,6 +155,5 @@ void MapManager::ShowProgress(int value, const std::string& text) {
 void MapManager::WinterChangeCall(const std::any&) { WinterChangeThisDay = true; }
 
 void MapManager::RefreshWeather() {
-  // The season effects of the scene come with the weather controller; until then there is
-  // nothing to switch.
+  if (WeaherController::Instance) WeaherController::Instance->Refresh();
 }

@@ -29,9 +29,11 @@
 #include "economy/warehouse/BuildingWarehouse.h"
 #include "economy/warehouse/WarehouseUI.h"
 #include "economy/weaponhouse/BuildingWeaponHouse.h"
+#include "map/minimap/MipMapCamera.h"
 #include "engine/Resources.h"
 #include "engine/Template.h"
 #include "map/MapHooks.h"
+#include "map/minimap/MipMapCamera.h"
 
 namespace economy {
 
@@ -79,6 +81,10 @@ void ProvideBuildingViewTemplates(ObjectPool& pool) {
 
 void InstallBuildingViewHooks() {
   MapHooks::provideViewTemplates = ProvideBuildingViewTemplates;
+  TotemHooks::refreshMinimap = [] {
+    // The tutorial builds no minimap, so a capture there rebuilds nothing.
+    if (MipMapCamera::Instance) MipMapCamera::Instance->Refresh();
+  };
   TotemHooks::showCapture = [](MapItem& view, TotemData& totem, IAttack* attacker, const std::vector<engine::Vec3>& positions) {
     if (auto* v = dynamic_cast<BuildingTotem*>(&view)) {
       v->OnDead(attacker, positions);

@@ -192,9 +192,9 @@ class WinterRound : public WeeklyRound {
     shed = AddBuilding("shed", 200, Dot(3, 3));
     GameManager::pdata->Roads = engine::serial::List<Dot>{Dot(1, 1), Dot(2, 1)};
   }
-  static engine::Color RoadColour() {
+  static std::string RoadPicture() {
     engine::GameObject* road = BackgroundManager::Instance->_roadPool.front().get();
-    return road->GetComponent<engine::SpriteRenderer>()->color;
+    return road->GetComponent<engine::SpriteRenderer>()->sprite;
   }
   bool ShedInWinter() { return static_cast<MapPlaceholderBuilding*>(MapManager::GetItem(200))->winter; }
 };
@@ -203,13 +203,14 @@ TEST_F(WinterRound, ARoundIntoDecemberRedrawsRoadsAtOnceAndBuildingsInTheItemSte
   GameManager::pdata->gameTime = GameTime(1, 11, 4, 7);
   StartScene();
   CameraOnTile(Dot(3, 3));
-  const engine::Color summerRoad = RoadColour();
+  const std::string summerRoad = RoadPicture();
   ASSERT_FALSE(ShedInWinter());
   Begin();
   EXPECT_EQ(GameManager::pdata->gameTime, GameTime(1, 12, 1, 7));
   EXPECT_TRUE(MapManager::WinterChangeThisDay);
   EXPECT_TRUE(BackgroundManager::Instance->winterShown);
-  EXPECT_NE(RoadColour(), summerRoad);
+  EXPECT_NE(RoadPicture(), summerRoad);
+  EXPECT_EQ(RoadPicture(), summerRoad + "_w");
   Step(2);
   EXPECT_FALSE(ShedInWinter()) << "buildings re-bind in the items' step";
   Step(1);
