@@ -4,13 +4,16 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <istream>
 #include <ostream>
+#include <thread>
 #include <vector>
 
 #include "core/services/EventCenter.h"
+#include "core/services/Util.h"
 #include "core/state/GameManager.h"
 #include "core/state/HealthData.h"
 #include "core/state/HeroData.h"
@@ -135,6 +138,10 @@ HeadlessDriver::HeadlessDriver(std::ostream& out, std::ostream& err) : out_(out)
 bool HeadlessDriver::step() {
   if (stopped_) return false;
   if (!engine::Host::Step()) stopped_ = true;
+  // A script counts frames, so the disk's speed must not change what a frame reaches: a slot
+  // file on its way to the disk is in place before the next frame (its tip and summary still
+  // come in the round's own frame).
+  while (Util::SaveWriting()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   return !stopped_;
 }
 

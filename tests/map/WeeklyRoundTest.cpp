@@ -40,16 +40,6 @@ class WeeklyRound : public MapTest {
     MapManager::Instance->NextRound();
   }
 
-  // Frames until the round has ended, which waits for its slot file to reach the disk (at
-  // most ten seconds).
-  static void FinishRound() {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (MapManager::Instance->RoundRunning() && std::chrono::steady_clock::now() < until) {
-      Step(1);
-      if (Util::SaveWriting()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-  }
-
   static std::string PopText() {
     for (engine::GameObject* r : engine::World::Roots())
       if (r->name == "PopPanel" && !r->destroyed())

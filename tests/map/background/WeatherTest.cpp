@@ -49,7 +49,7 @@ class WeatherRounds : public BackgroundTest {
   // One whole round, as the next-round button starts it.
   static void Round() {
     MapManager::Instance->NextRound();
-    for (int i = 0; i < 30 && MapManager::Instance->RoundRunning(); ++i) Step(1);
+    FinishRound();
     ASSERT_FALSE(MapManager::Instance->RoundRunning());
   }
 };
@@ -82,7 +82,7 @@ TEST_F(WeatherRounds, TheEffectChangesOnlyInTheRoundsWeatherStep) {
   Step(3);
   EXPECT_EQ(GameManager::pdata->gameTime.month, 4);
   EXPECT_EQ(Effect(), "none");
-  for (int i = 0; i < 30 && MapManager::Instance->RoundRunning(); ++i) Step(1);
+  FinishRound();
   EXPECT_EQ(Effect(), "rain");
 }
 
