@@ -3,7 +3,10 @@
 #include "core/rules/BuildingType.h"
 #include "core/rules/DataConstructor.h"
 #include "engine/Template.h"
+#include "core/state/StateHooks.h"
 #include "flow/hud/HudHooks.h"
+#include "map/MapHooks.h"
+#include "military/battle/BattleConstructor.h"
 #include "military/barracks/BuildingSoilderHouse.h"
 #include "military/barracks/SoilderHouseData.h"
 #include "military/hero/HeroSelectPanelBuilding.h"
@@ -15,7 +18,15 @@
 
 namespace military {
 
+void InstallCombatHooks() {
+  StateHooks::normalDamage = &BattleConstructor::NormalDamage;
+  // The heroes' round step (HeroManager.PassOneRound) has nothing to do.
+  MapHooks::heroPassOneRound = [] {};
+}
+
 void RegisterMilitaryComponents() {
+  // Installed at every call: a test that emptied the slots gets them back with the set-up.
+  InstallCombatHooks();
   static bool done = false;
   if (done) return;
   done = true;
