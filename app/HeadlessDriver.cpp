@@ -10,6 +10,7 @@
 #include "core/services/EventCenter.h"
 #include "core/state/GameManager.h"
 #include "core/state/HealthData.h"
+#include "core/state/HeroData.h"
 #include "core/state/MapBuildingData.h"
 #include "core/state/PlayerData.h"
 #include "core/state/StateHooks.h"
@@ -337,6 +338,29 @@ bool HeadlessDriver::expectNoBuilding(std::string_view args, std::string& error)
   return false;
 }
 
+bool HeadlessDriver::expectHero(std::string_view args, std::string& error) {
+  const auto w = words(args);
+  long lv = 0, exp = 0;
+  if (w.size() != 3 || !parseLong(w[1], lv) || !parseLong(w[2], exp)) {
+    error = "expected expect-hero NAME LV EXP with whole numbers for the level and the experience";
+    return false;
+  }
+  if (!GameManager::pdata) {
+    error = "no game is being played";
+    return false;
+  }
+  const std::string me = GameManager::PlayerPartyId();
+  for (const auto& h : GameManager::pdata->heros) {
+    if (!h || h->LocalParty != me || h->HeroName() != w[0]) continue;
+    if (h->Lv == lv && h->Exp == exp) return true;
+    error = "the hero " + std::string(w[0]) + " is at level " + std::to_string(h->Lv) + " with " +
+            std::to_string(h->Exp) + " experience";
+    return false;
+  }
+  error = "the player has no hero named " + std::string(w[0]);
+  return false;
+}
+
 bool HeadlessDriver::damageTile(std::string_view args, std::string& error) {
   const auto w = words(args);
   long x = 0, y = 0, hp = 0;
@@ -490,6 +514,7 @@ bool HeadlessDriver::RunLine(std::string_view raw, std::string& error) {
   }
   if (cmd == "expect-building") return expectBuilding(args, error);
   if (cmd == "expect-no-building") return expectNoBuilding(args, error);
+  if (cmd == "expect-hero") return expectHero(args, error);
   if (cmd == "damage-tile") return damageTile(args, error);
   if (cmd == "set-date") return setDate(args, error);
   if (cmd == "totem-aura") return totemAura(args, error);

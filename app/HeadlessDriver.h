@@ -25,6 +25,8 @@
 //   expect-building X Y STATE [LV]        the building on tile X,Y is in STATE (Idle, Building,
 //                                         FilishBuilding, ...) and, when given, at level LV
 //   expect-no-building X Y                no building stands on tile X,Y
+//   expect-hero NAME LV EXP               the player's hero named NAME is at level LV with EXP
+//                                         experience
 //   damage-tile X Y HP                    the building on tile X,Y loses HP hit points (fewer
 //                                         than it has) as from a hit, and is drawn again
 //   set-date Y M W                        the calendar jumps to that date, no round played; the
@@ -68,6 +70,7 @@ class HeadlessDriver {
   std::optional<engine::Vec2> tileOnScreen(long x, long y, std::string& error);
   bool expectBuilding(std::string_view args, std::string& error);
   bool expectNoBuilding(std::string_view args, std::string& error);
+  bool expectHero(std::string_view args, std::string& error);
   bool damageTile(std::string_view args, std::string& error);
   bool setDate(std::string_view args, std::string& error);
   bool totemAura(std::string_view args, std::string& error);

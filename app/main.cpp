@@ -52,6 +52,7 @@ Script lines (blank lines and # comments are ignored):
   drag-to-tile SX SY X Y FRAMES drag from a screen point to a map tile
   expect-building X Y STATE [LV]  the building on tile X,Y is in that state (and level)
   expect-no-building X Y        no building stands on tile X,Y
+  expect-hero NAME LV EXP       the player's hero named NAME is at level LV with EXP experience
   damage-tile X Y HP            the building on tile X,Y loses HP hit points (fewer than it has)
   set-date Y M W                the calendar jumps to that date (no round played)
   totem-aura X Y AURA           the totem on tile X,Y gains aura as from sacrifices (full: a level)

@@ -9,6 +9,7 @@
 #include "military/battle/BattleConstructor.h"
 #include "military/barracks/BuildingSoilderHouse.h"
 #include "military/barracks/SoilderHouseData.h"
+#include "military/hero/HeroManager.h"
 #include "military/hero/HeroSelectPanelBuilding.h"
 #include "military/troop/SoilderItemData.h"
 #include "military/walls/AttackerBuildingData.h"
@@ -18,14 +19,11 @@
 
 namespace military {
 
-void InstallCombatHooks() {
-  StateHooks::normalDamage = &BattleConstructor::NormalDamage;
-  // The heroes' round step (HeroManager.PassOneRound) has nothing to do.
-  MapHooks::heroPassOneRound = [] {};
-}
+void InstallCombatHooks() { StateHooks::normalDamage = &BattleConstructor::NormalDamage; }
 
 void RegisterMilitaryComponents() {
-  // Installed at every call: a test that emptied the slots gets them back with the set-up.
+  // Hooks are installed on every call: tests reset them between cases.
+  MapHooks::heroPassOneRound = &HeroManager::PassOneRound;
   InstallCombatHooks();
   static bool done = false;
   if (done) return;

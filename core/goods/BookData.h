@@ -7,6 +7,10 @@
 #include "core/state/RuleEnumNames.h"
 #include "engine/serial/Saved.h"
 
+namespace KivaConfigReader {
+class BookConfig;
+}
+
 // An exp-book stack of a tribe: a goods stack with its book kind (always ExpBook).
 class BookData : public GoodsData {
  public:
@@ -15,6 +19,11 @@ class BookData : public GoodsData {
 
   BookData() = default;
   BookData(std::string gid, int cnt) : GoodsData(std::move(gid), cnt) {}
+
+  // The BookConfig row of the book's goods id; none when the table lacks it.
+  std::shared_ptr<const KivaConfigReader::BookConfig> Config() const;
+  // The experience one book gives; 0 without a row.
+  int BookValue() const;
 
   template <class V>
   void Members(V& v) {

@@ -209,3 +209,12 @@ void GameTribeAssetManager::AddNewBook(const std::string& bookId, int count) {
   }
   me->Books().Add(std::make_shared<BookData>(bookId, count));
 }
+
+bool GameTribeAssetManager::UseBook(const std::string& heroOnlyId, const std::string& bookId) {
+  auto stack = EnemyManager::GetBook(GameManager::PlayerPartyId(), bookId);
+  if (!stack || stack->Count <= 0 || !stack->Config()) return false;
+  GameManager::AddExpToHero(heroOnlyId, stack->BookValue());
+  stack->Count -= 1;
+  StateHooks::addPlayerEvent("usebook", 1, bookId);
+  return true;
+}

@@ -53,4 +53,9 @@ class GameTribeAssetManager {
   static void AddNewWeapon(const std::string& weaponId);
   // Adds to the player's book stack of that id, or starts one.
   static void AddNewBook(const std::string& bookId, int count);
+  // Feeds one book of the player's stack to the hero: the hero gains the book's experience
+  // (a hero at level 100 gains nothing, the book is still spent) and the stack loses one; a
+  // stack left at 0 stays. False, nothing spent, when the stack is missing or empty or the
+  // book has no experience row.
+  static bool UseBook(const std::string& heroOnlyId, const std::string& bookId);
 };

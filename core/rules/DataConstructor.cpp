@@ -7,18 +7,15 @@
 #include <map>
 
 #include "core/goods/WareHouseData.h"
-#include "core/relations/EnemyManager.h"
 #include "core/relations/PartyData.h"
 #include "core/rules/BuildingInfoConfig.h"
 #include "core/rules/ChatData.h"
 #include "core/rules/Const.h"
 #include "core/rules/HeroConfig.h"
-#include "core/rules/HeroExpConfig.h"
 #include "core/rules/HeroPaymentConfig.h"
 #include "core/rules/MapItemConfig.h"
 #include "core/rules/WeaponConfig.h"
 #include "core/services/DevelopHelper.h"
-#include "core/services/IntMath.h"
 #include "core/services/Util.h"
 #include "core/state/GameManager.h"
 #include "core/state/HeroData.h"
@@ -41,7 +38,6 @@ int Truncate(float value) {
 }
 
 // Property sums wrap as the game's 32-bit integers do.
-using intmath::WrapAdd;
 
 // Which kinds have a record class at all, and the classes named so far.
 bool KindHasClass(BuildingType kind) {
@@ -91,36 +87,6 @@ std::vector<SingleReward> CostOfRow(const BuildingInfoConfig& row, const HeroAdd
   cost.emplace_back(Const::ActiveRewardString, row.ActiveValue, 0);
   cost.emplace_back(Const::TimeRewardString, time, 0);
   return cost;
-}
-
-// What one treasure row adds to civil, economy and produce.
-struct WorkValues {
-  int civil = 0, economy = 0, produce = 0;
-  void Add(const KivaConfigReader::WeaponConfig& w) {
-    civil = WrapAdd(civil, intmath::WrapSub(w.CivilAdd, w.CivilReduce));
-    economy = WrapAdd(economy, intmath::WrapSub(w.EconomyAdd, w.EconomyReduce));
-    produce = WrapAdd(produce, intmath::WrapSub(w.ProducValue, w.ProducValueReduce));
-  }
-};
-
-// A hero's civil, economy and produce values: the table's base values plus one addition per
-// occupied treasure slot (slot 1 is the hero's own skill). A missing row adds nothing.
-WorkValues HeroWorkValues(const HeroData& hd) {
-  WorkValues v;
-  if (hd.HeroId == Const::nullHeroID) return v;
-  if (auto row = KivaConfigReader::HeroConfig::Find(hd.HeroId)) {
-    v.civil = row->Civil;
-    v.economy = row->EconomyValue;
-    v.produce = row->ProduceValue;
-  }
-  if (auto own = KivaConfigReader::WeaponConfig::Find(hd.HeroId + "_skill")) v.Add(*own);
-  for (const engine::serial::String* slot : {&hd.Weapon2Id, &hd.Weapon3Id}) {
-    if (slot->empty()) continue;
-    auto treasure = EnemyManager::GetOnlyWeapon(hd.LocalParty, *slot);
-    if (!treasure) continue;
-    if (auto row = KivaConfigReader::WeaponConfig::Find(treasure->WeaponId)) v.Add(*row);
-  }
-  return v;
 }
 
 // A treasure of some tribe already carries this OnlyId.
@@ -220,8 +186,7 @@ std::vector<SingleReward> DataConstructor::GetBuildingUpingNeedIncludeHero(const
 // ---- Heroes.
 
 HeroAdditionPackage DataConstructor::GetHeroAddition(const HeroData& hd) {
-  WorkValues v = HeroWorkValues(hd);
-  return GetHeroAddition(v.civil, v.economy, v.produce);
+  return GetHeroAddition(hd.CivilValue(), hd.EconomyValue(), hd.ProduceValue());
 }
 
 // The divisions by 3 and 2 are on integers, the division by 100 in single precision.
@@ -237,10 +202,7 @@ std::shared_ptr<const KivaConfigReader::HeroPaymentConfig> DataConstructor::GetH
   return KivaConfigReader::HeroPaymentConfig::Find(t);
 }
 
-int DataConstructor::GetHeroNextUpExp(int currentLv) {
-  auto row = KivaConfigReader::HeroExpConfig::Find(currentLv);
-  return row ? row->exp : 777777;
-}
+int DataConstructor::GetHeroNextUpExp(int currentLv) { return HeroData::NextUpExp(currentLv); }
 
 std::shared_ptr<HeroData> DataConstructor::GetNullHero() {
   auto hero = std::make_shared<HeroData>();
@@ -268,17 +230,14 @@ std::shared_ptr<HeroData> DataConstructor::GetHeroInLib(const std::string& id) {
 std::shared_ptr<WeaponData> DataConstructor::GetConfigWeapon(const std::string& wid) {
   auto row = KivaConfigReader::WeaponConfig::Find(wid);
   if (!row) return nullptr;
-  auto treasure = std::make_shared<WeaponData>();
-  treasure->WeaponId = row->WeaponId;
-  treasure->_equipHeroOnlyId = "";
-  treasure->OnlyId = row->WeaponId + std::to_string(GetNewWeaponID(row->WeaponId));
-  treasure->Lv = 1;
-  return treasure;
+  return std::make_shared<WeaponData>(*row);
 }
 
+// A look at a treasure (the shop's hero detail shows the hero's own skill): it draws no serial,
+// since every look would otherwise move the saved counter.
 std::shared_ptr<WeaponData> DataConstructor::GetSkillDataInLib(const std::string& id) {
-  auto treasure = GetConfigWeapon(id);
-  return treasure ? Util::CloneObject(treasure) : nullptr;
+  auto row = KivaConfigReader::WeaponConfig::Find(id);
+  return row ? WeaponData::WithoutSerial(*row) : nullptr;
 }
 
 int DataConstructor::GetNewWeaponID(const std::string& weaponId) {

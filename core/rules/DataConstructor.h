@@ -84,6 +84,7 @@ class DataConstructor {
   // ---- Treasures.
   // A new treasure of the table with the next free serial number; none without a row.
   static std::shared_ptr<WeaponData> GetConfigWeapon(const std::string& wid);
+  // A treasure of the table to look at, drawing no serial (OnlyId = WeaponId); none without a row.
   static std::shared_ptr<WeaponData> GetSkillDataInLib(const std::string& id);
   // The next serial number of that treasure, from the counter "weapon" + weaponId. A serial
   // that a treasure of some tribe already carries is skipped, so ids stay unique even though

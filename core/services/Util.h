@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <new>
 #include <stdexcept>
 #include <string>
@@ -38,6 +39,9 @@ class Util {
   static PopData GetReporterPopData(const std::string& content, bool isTip, const std::string& title);
   // The loading screen to the scene `sName`, running `beforeLoad` before the load.
   static void LoadGap(const std::string& sName, std::function<void()> beforeLoad);
+  // A text format with "{0}", "{1}", ... replaced by the values in order (every occurrence;
+  // a value's own text is never searched again).
+  static std::string Fill(std::string format, std::initializer_list<std::string> values);
   // Below 10000 the number; otherwise tens of thousands with one truncated decimal and "万".
   static std::string GetNumStr(int num);
   // The picture of a cost or reward entry by its kind (0 goods, 1 hero, 2 treasure, 3 book,

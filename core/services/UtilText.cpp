@@ -50,6 +50,16 @@ void Util::LoadGap(const std::string& sName, std::function<void()> beforeLoad) {
   engine::World::LoadScene(sName);
 }
 
+std::string Util::Fill(std::string format, std::initializer_list<std::string> values) {
+  int index = 0;
+  for (const std::string& value : values) {
+    const std::string key = "{" + std::to_string(index++) + "}";
+    for (std::size_t at = format.find(key); at != std::string::npos; at = format.find(key, at + value.size()))
+      format.replace(at, key.size(), value);
+  }
+  return format;
+}
+
 std::string Util::GetNumStr(int num) {
   if (num < 10000) return std::to_string(num);
   return std::to_string(num / 10000) + "." + std::to_string((num % 10000) / 1000) + "万";

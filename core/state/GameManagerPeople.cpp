@@ -138,25 +138,7 @@ void GameManager::AddExpToHero(const std::string& onlyId, int num) {
   auto hero = GetHero(onlyId);
   // A hero who is not in the state (the null hero) gains nothing and counts nothing.
   if (!InState(hero)) return;
-  long long total = static_cast<long long>(hero->Exp) + num;
-  int lv = hero->Lv;
-  if (lv >= 100 || total < 1) return;
-  for (;;) {
-    int need = DataConstructor::GetHeroNextUpExp(lv);
-    if (total - need < 1) {
-      hero->Lv = lv;
-      hero->Exp = static_cast<int>(total);
-      return;
-    }
-    if (lv + 1 > 100) {
-      hero->Lv = lv;
-      hero->Exp = need;
-      return;
-    }
-    lv += 1;
-    total -= need;
-    StateHooks::addPlayerEvent("uphero", 1, std::to_string(lv));
-  }
+  hero->AddExp(num, [](int newLv) { StateHooks::addPlayerEvent("uphero", 1, std::to_string(newLv)); });
 }
 
 bool GameManager::IsExistHero(const std::string& heroId) {

@@ -5,6 +5,8 @@
 
 #include "engine/serial/Saved.h"
 
+class WeaponData;
+
 // One fired treasure effect, copied into a troop's ready skills and into a hit's record.
 struct SkillData {
   KIVA_SAVED_VALUE(SkillData);
@@ -26,6 +28,11 @@ struct SkillData {
   int DebuffEffectRound = 0;
   bool DropBuff = false;
   bool ManualSkill = false;
+
+  SkillData() = default;
+  // The effect of a treasure, copied from it and its row (a treasure without a row gives the
+  // picture, the origin and zeros).
+  explicit SkillData(const WeaponData& w);
 
   template <class V>
   void Members(V& v) {

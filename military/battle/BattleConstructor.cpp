@@ -3,13 +3,11 @@
 #include <climits>
 #include <cmath>
 
-#include "core/rules/WeaponConfig.h"
 #include "core/state/GameManager.h"
 #include "core/state/HeroData.h"
 #include "core/state/MapBuildingData.h"
 #include "core/state/WeaponData.h"
 #include "engine/Random.h"
-#include "military/battle/HeroInCombat.h"
 #include "military/troop/SoilderItemData.h"
 #include "military/walls/AttackerBuildingData.h"
 
@@ -59,8 +57,8 @@ int BattleConstructor::NormalDamage_S2S(SoilderItemData& attacker, SoilderItemDa
   long long bonus = 0;
   for (const SkillData& s : attackerSkills) bonus += s.AddDamage;
   for (const SkillData& s : victimSkills) bonus -= s.ReduceDamage;
-  const int hA = heroincombat::Attack(*GameManager::GetHero(attacker.HeroOnlyId));
-  const int hD = heroincombat::Defence(*GameManager::GetHero(victim.HeroOnlyId));
+  const int hA = GameManager::GetHero(attacker.HeroOnlyId)->AttackValue();
+  const int hD = GameManager::GetHero(victim.HeroOnlyId)->DefenceValue();
   return TroopFormula(attacker.CurrentHp(), victim.CurrentHp(), attacker.AttackValue(), hA,
                       victim.DefenceSoilderTypeValue(), hD, bonus);
 }
@@ -75,7 +73,6 @@ int BattleConstructor::NormalDamage_B2S(AttackerBuildingData& /*attacker*/, Soil
 
 int BattleConstructor::HandleWeaponForProperty(int type, float dmg, const WeaponData& wd, std::string& log) {
   log.clear();
-  auto row = KivaConfigReader::WeaponConfig::Find(wd.WeaponId);
-  if (row && type == row->TriggerTime) return 0;
+  if (type == wd.TriggerTime()) return 0;
   return Truncate(dmg);
 }

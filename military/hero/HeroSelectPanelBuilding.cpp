@@ -8,6 +8,7 @@
 #include "core/rules/Const.h"
 #include "core/rules/DataConstructor.h"
 #include "core/services/DevelopHelper.h"
+#include "core/services/Util.h"
 #include "core/state/GameManager.h"
 #include "core/state/HeroData.h"
 #include "core/ui/UIManager.h"
@@ -17,17 +18,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "military/hero/HeroSelectPanelBuildingItem.h"
-#include "military/hero/HeroValues.h"
 
 namespace {
 
 // "{0}" and "{1}" of a line format filled with numbers.
 std::string Fill(std::string format, int v0, int v1 = 0) {
-  const std::pair<const char*, int> slots[2] = {{"{0}", v0}, {"{1}", v1}};
-  for (const auto& [slot, value] : slots)
-    for (std::size_t at = format.find(slot); at != std::string::npos; at = format.find(slot))
-      format.replace(at, 3, std::to_string(value));
-  return format;
+  return Util::Fill(std::move(format), {std::to_string(v0), std::to_string(v1)});
 }
 
 }  // namespace
@@ -79,7 +75,7 @@ void HeroSelectPanelBuilding::Refresh(const std::any& d) {
 
 void HeroSelectPanelBuilding::ArrangeList() {
   std::stable_sort(datas.begin(), datas.end(), [](const auto& a, const auto& b) {
-    return HeroValues::EconomyValue(*a) > HeroValues::EconomyValue(*b);
+    return a->EconomyValue() > b->EconomyValue();
   });
 }
 
@@ -105,29 +101,29 @@ std::string HeroSelectPanelBuilding::BonusText(const HeroData& hd, const std::ve
   for (HeroPropertyType p : showPropers) {
     switch (p) {
       case HeroPropertyType::attack:
-        out += Fill("攻击({0})\n", HeroValues::AttackValue(hd));
+        out += Fill("攻击({0})\n", hd.AttackValue());
         break;
       case HeroPropertyType::def:
-        out += Fill("防御({0})\n", HeroValues::DefenceValue(hd));
+        out += Fill("防御({0})\n", hd.DefenceValue());
         break;
       case HeroPropertyType::smart:
-        out += Fill("智力({0})\n", HeroValues::SmartValue(hd));
+        out += Fill("智力({0})\n", hd.SmartValue());
         break;
       case HeroPropertyType::gloumor:
-        out += Fill("增长速度受到影响(魅力:{0})\n", HeroValues::GlamourValue(hd));
+        out += Fill("增长速度受到影响(魅力:{0})\n", hd.GlamourValue());
         break;
       case HeroPropertyType::build: {
-        const int civil = HeroValues::CivilValue(hd);
+        const int civil = hd.CivilValue();
         out += Fill("完成时间缩短{0}% (建造:{1})\n", civil / 3, civil);
         break;
       }
       case HeroPropertyType::work: {
-        const int produce = HeroValues::ProduceValue(hd);
+        const int produce = hd.ProduceValue();
         out += Fill("产量加成{0}% (生产:{1})\n", produce / 2, produce);
         break;
       }
       case HeroPropertyType::eco: {
-        const int economy = HeroValues::EconomyValue(hd);
+        const int economy = hd.EconomyValue();
         out += Fill("消耗节约{0}% (经济:{1})\n", economy / 2, economy);
         break;
       }
@@ -154,7 +150,7 @@ void HeroSelectPanelBuilding::ShowDetail(const std::shared_ptr<HeroData>& hd) {
     if (addResTxt) addResTxt->text = "无将领加成";
     return;
   }
-  if (detailNameTxt) detailNameTxt->text = HeroValues::HeroName(*hd);
+  if (detailNameTxt) detailNameTxt->text = hd->HeroName();
   if (addResTxt) addResTxt->text = BonusText(*hd, currentData.showPropers);
   if (currentData.heroSelectWokingType == HeroSelectWokingType::work && continueSelectBtn) {
     continueSelectBtn->gameObject()->SetActive(true);

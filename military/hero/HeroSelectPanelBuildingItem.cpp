@@ -8,7 +8,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "military/hero/HeroValues.h"
 
 void HeroSelectPanelBuildingItem::Configure(const nlohmann::json& s) {
   const char* keys[4] = {"valueTxt", "nameTxt", "img", "btn"};
@@ -38,6 +37,6 @@ void HeroSelectPanelBuildingItem::Init(const std::shared_ptr<HeroData>& h, int v
     });
   }
   if (valueTxt) valueTxt->text = std::to_string(valueInt);
-  if (nameTxt) nameTxt->text = HeroValues::HeroName(*h);
+  if (nameTxt) nameTxt->text = h->HeroName();
   if (img) img->sprite = std::string(Const::heroTexture) + std::string(h->HeroId);
 }

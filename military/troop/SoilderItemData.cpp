@@ -8,12 +8,12 @@
 #include "core/rules/HeroPaymentConfig.h"
 #include "core/state/GameManager.h"
 #include "core/state/HeroData.h"
+#include "core/state/WeaponData.h"
 #include "core/state/RecordCast.h"
 #include "core/state/StateHooks.h"
 #include "map/MapHooks.h"
 #include "military/barracks/SoilderHouseData.h"
 #include "military/battle/BattleConstructor.h"
-#include "military/battle/HeroInCombat.h"
 #include "military/troop/TroopViewHooks.h"
 
 SoilderItemData::SoilderItemData(std::string prefabId, int mid, Dot pos, int hp, std::string heroOnlyId, HeroType tp,
@@ -84,7 +84,7 @@ std::shared_ptr<MapItemData> SoilderItemData::Registered() {
   return record.get() == this ? record : nullptr;
 }
 
-std::string SoilderItemData::HeroName() { return heroincombat::Name(*GameManager::GetHero(HeroOnlyId)); }
+std::string SoilderItemData::HeroName() { return GameManager::GetHero(HeroOnlyId)->HeroName(); }
 
 void SoilderItemData::WriteLog(const std::string& line) {
   if (IsPlayerItem()) MapHooks::writeMsgLog(line);
@@ -98,11 +98,19 @@ void SoilderItemData::OnCured(int value) {
 
 engine::serial::List<SkillData> SoilderItemData::CaculateWeapons(int trigglerTime, std::string& log) {
   auto hero = GameManager::GetHero(HeroOnlyId);
-  log = "【" + heroincombat::Name(*hero) + "】";
+  log = "【" + hero->HeroName() + "】";
+  // Slot 1 is the hero's own skill; a slot whose treasure is missing fires nothing.
+  std::shared_ptr<WeaponData> slots[3];
+  slots[0] = hero->GetSelfWeapon();
+  hero->TryGetWeapon2(slots[1]);
+  hero->TryGetWeapon3(slots[2]);
   auto fired = engine::serial::List<SkillData>::New();
-  for (const auto& treasure : heroincombat::WornTreasures(*hero)) {
+  for (const auto& treasure : slots) {
+    if (!treasure) continue;
     SkillData s;
-    if (heroincombat::TryCallTrigger(*treasure, trigglerTime, s, log)) fired.Add(std::move(s));
+    std::string tried;
+    if (treasure->TryCallTrigger(trigglerTime, s, tried)) fired.Add(std::move(s));
+    log += tried;
   }
   return fired;
 }

@@ -4,7 +4,9 @@
 #include "core/goods/BookData.h"
 #include "core/goods/GameTribeAssetManager.h"
 #include "core/relations/PartyData.h"
+#include "core/relations/EnemyManager.h"
 #include "core/state/WeaponData.h"
+#include "support/HeroTables.h"
 
 namespace {
 
@@ -201,6 +203,42 @@ TEST_F(TribeAssets, TreasuresAndBooksForThePlayer) {
   EXPECT_EQ(books[0]->GoodsId, "book1");
   EXPECT_EQ(books[0]->Count, 5);
   EXPECT_EQ(books[0]->BookType, BookTypeEnum::ExpBook);
+}
+
+TEST_F(TribeAssets, FeedingABookToAHero) {
+  // book1 gives 150, "blank" has no experience row.
+  WriteTable("BookConfig", herotables::BookTable({{{"GoodsId", "book1"}, {"BookIntValue", "150"}}}));
+  KivaConfigReader::ConfigReader::Reset();
+  auto hero = AddHero("h110000", "h1", "Player");
+  auto capped = AddHero("h110001", "h1", "Player");
+  capped->Lv = 100;
+  capped->Exp = 200;
+  GTAM::AddNewBook("book1", 2);
+  GTAM::AddNewBook("blank", 1);
+  auto book = EnemyManager::GetBook("Player", "book1");
+  auto blank = EnemyManager::GetBook("Player", "blank");
+
+  ASSERT_TRUE(GTAM::UseBook(hero->OnlyId, "book1"));
+  EXPECT_EQ(hero->Lv, 2);
+  EXPECT_EQ(hero->Exp, 50);
+  EXPECT_EQ(book->Count, 1);
+  EXPECT_EQ(playerEvents, (std::vector<std::string>{"uphero/1/2", "usebook/1/book1"}));
+
+  // At level 100 the book is spent for nothing; the empty stack stays and gives no more.
+  ASSERT_TRUE(GTAM::UseBook(capped->OnlyId, "book1"));
+  EXPECT_EQ(capped->Exp, 200);
+  EXPECT_EQ(book->Count, 0);
+  EXPECT_EQ(Party("Player")->Books().size(), 2u);
+  EXPECT_FALSE(GTAM::UseBook(hero->OnlyId, "book1"));
+  EXPECT_EQ(book->Count, 0);
+
+  // A book without an experience row is not spent; a stack the player lacks is no use.
+  EXPECT_FALSE(GTAM::UseBook(hero->OnlyId, "blank"));
+  EXPECT_EQ(blank->Count, 1);
+  EXPECT_EQ(blank->BookValue(), 0);
+  EXPECT_FALSE(GTAM::UseBook(hero->OnlyId, "book9"));
+  EXPECT_EQ(hero->Exp, 50);
+  EXPECT_EQ(playerEvents.size(), 3u);
 }
 
 }  // namespace

@@ -167,7 +167,9 @@ TEST_F(Factories, TreasureSerialsCountPerTreasureAndSkipIdsInUse) {
   EXPECT_EQ(treasure->WeaponId, "w1");
   EXPECT_EQ(treasure->_equipHeroOnlyId, "");
   EXPECT_EQ(treasure->Lv, 1);
-  EXPECT_EQ(DataConstructor::GetSkillDataInLib("w1")->OnlyId, "w15");
+  // A look at the row draws no serial.
+  EXPECT_EQ(DataConstructor::GetSkillDataInLib("w1")->OnlyId, "w1");
+  EXPECT_EQ(DataConstructor::GetConfigWeapon("w1")->OnlyId, "w15");
   EXPECT_EQ(DataConstructor::GetConfigWeapon("nothing"), nullptr);
 }
 

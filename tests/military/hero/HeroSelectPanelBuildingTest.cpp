@@ -7,7 +7,6 @@
 #include "engine/ui/Button.h"
 #include "military/hero/HeroSelectPanelBuilding.h"
 #include "military/hero/HeroSelectPanelBuildingItem.h"
-#include "military/hero/HeroValues.h"
 
 namespace buildmenutest {
 namespace {
@@ -123,11 +122,11 @@ TEST_F(HeroChooserTest, BonusLinesOfTheFightingValuesGrowWithTheLevel) {
   auto m = AddHero("m", "mix");
   m->Lv = 3;
   // Attack 20 + trunc(1.5 x 3) + 3 from the skill; defence 12 + trunc(0.5 x 3); smart 8 + 6; glamour 15.
-  EXPECT_EQ(HeroValues::AttackValue(*m), 27);
+  EXPECT_EQ(m->AttackValue(), 27);
   EXPECT_EQ(HeroSelectPanelBuilding::BonusText(*m, {HeroPropertyType::attack, HeroPropertyType::def,
                                                     HeroPropertyType::smart, HeroPropertyType::gloumor}),
             "攻击(27)\n防御(13)\n智力(14)\n增长速度受到影响(魅力:15)\n");
-  EXPECT_EQ(HeroValues::CivilValue(*DataConstructor::GetNullHero()), 0);
+  EXPECT_EQ(DataConstructor::GetNullHero()->CivilValue(), 0);
 }
 
 TEST_F(HeroChooserTest, EachTaskShowsItsWordAndOnlyProductionOffersToContinue) {
