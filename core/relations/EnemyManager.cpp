@@ -1,11 +1,14 @@
 #include "core/relations/EnemyManager.h"
 
+#include <unordered_map>
+
 #include "core/goods/BookData.h"
 #include "core/relations/PartyData.h"
 #include "core/relations/RelationshipData.h"
 #include "core/services/DevelopHelper.h"
 #include "core/state/GameManager.h"
 #include "core/state/HeroData.h"
+#include "core/state/ListIndex.h"
 #include "core/state/PlayerData.h"
 #include "core/state/WeaponData.h"
 
@@ -49,10 +52,10 @@ bool EnemyManager::TryGetIdleHero(const std::string& partyId, std::shared_ptr<He
 }
 
 std::shared_ptr<WeaponData> EnemyManager::GetOnlyWeapon(const std::string& partyId, const std::string& weaponOnlyId) {
+  // Read by every hero value and every fight, over lists of hundreds: indexed per tribe.
+  static std::unordered_map<std::string, ListIndex<WeaponData, &WeaponData::OnlyId>> indexes;
   if (auto party = GetParty(partyId)) {
-    for (const auto& w : party->Weapons()) {
-      if (w && w->OnlyId == weaponOnlyId) return w;
-    }
+    if (auto w = indexes[partyId].Find(party->Weapons(), weaponOnlyId)) return w;
   }
   DevelopHelper::LogError("找不到宝物" + partyId + " :[" + weaponOnlyId + "]");
   return nullptr;

@@ -86,9 +86,6 @@ std::shared_ptr<MapItemData> SoilderItemData::Registered() {
 
 std::string SoilderItemData::HeroName() { return GameManager::GetHero(HeroOnlyId)->HeroName(); }
 
-void SoilderItemData::WriteLog(const std::string& line) {
-  if (IsPlayerItem()) MapHooks::writeMsgLog(line);
-}
 
 // ---- Combat
 
@@ -147,7 +144,7 @@ DamagePackage SoilderItemData::DoAttack(Dot /*commaderPos*/, IHealth* victim) {
   auto attackerSkills = TakeReady(true);
   DamagePackage p = victim ? victim->Damage(this, attackerSkills) : DamagePackage(0, 0, attackerSkills, {});
   if (MapItem* view = Item()) TroopViewHooks::showFbx(*view, fired);
-  WriteLog(HeroName() + "所在部队开始发起攻击:" + log);
+  if (IsPlayerItem()) MapHooks::writeMsgLog(HeroName() + "所在部队开始发起攻击:" + log);
   return p;
 }
 
@@ -171,7 +168,8 @@ DamagePackage SoilderItemData::Damage(IAttack* attacker, engine::serial::List<Sk
   // A troop already dead before this hit (its record not yet gone) has nothing more to lose.
   const bool died = wasAlive && IsDead();
   if (died) LeaveStateOnDeath();
-  WriteLog(HeroName() + "所在部队受到攻击:" + log + "遭受伤害:" + std::to_string(loss) + (died ? "阵亡！" : ""));
+  if (IsPlayerItem())
+    MapHooks::writeMsgLog(HeroName() + "所在部队受到攻击:" + log + "遭受伤害:" + std::to_string(loss) + (died ? "阵亡！" : ""));
   return DamagePackage(loss, 0, std::move(attackerSkills), std::move(fired));
 }
 
@@ -189,7 +187,7 @@ void SoilderItemData::HandleReadySkill() {
     if (s.AddDamage != 0 || s.ReduceDamage != 0) ReadySkills().Add(s);
   }
   if (MapItem* view = Item()) TroopViewHooks::showFbx(*view, fired);
-  WriteLog(log);
+  if (IsPlayerItem()) MapHooks::writeMsgLog(log);
 }
 
 void SoilderItemData::LeaveStateOnDeath() {

@@ -142,6 +142,5 @@ class SoilderItemData : public MapItemData, public IHealth, public IAttack {
   // This troop's record as the game state holds it (needed to file it by tile); none when it
   // is not registered.
   std::shared_ptr<MapItemData> Registered();
-  void WriteLog(const std::string& line);
   std::string HeroName();
 };

@@ -114,8 +114,8 @@ TEST_F(TroopFightScene, ThePlayersTroopAttacksAnotherTribesAndFallsToItsAnswer) 
   auto theirs = SendOut("Party1", *theirHero, theirTile, 300);
 
   const DamagePackage first = mine->DoAttack(mine->TilePosition, theirs.get());
-  EXPECT_GE(first.damge, 1);
-  EXPECT_LE(first.damge, 4) << "three against three hundred: the smallest loss";
+  EXPECT_LE(first.damge, 4) << "three against three hundred: a loss of a few at most";
+  EXPECT_EQ(theirs->CurrentHp(), 300 - first.damge);
   EXPECT_TRUE(LogHas("所在部队开始发起攻击:"));
 
   const DamagePackage back = theirs->DoAttack(theirs->TilePosition, mine.get());

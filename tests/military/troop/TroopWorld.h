@@ -23,6 +23,7 @@
 #include "military/troop/SoilderItemData.h"
 #include "military/troop/TroopViewHooks.h"
 #include "military/walls/AttackerBuildingData.h"
+#include "support/HeroTables.h"
 #include "support/StateWorld.h"
 #include "tribes/RecordClasses.h"
 #include "tribes/SavedClasses.h"
@@ -38,12 +39,12 @@ inline const char* kAttackerConfig =
     "2\tmauler\t1\t0\t80\t160\t50\n"
     "3\ttower1\t3\t0\t50\t50\t0\n";
 
-inline const char* kHeroConfig =
-    "id\thero\tname\tskill\tstar\tatk\tdef\tsmart\tcivil\tprod\teco\tglam\tga\tgd\tgs\tremix\ttribe\tonly\n"
-    "Id\tHeroId\tHeroName\tSkillId\tStar\tAttackValue\tDefenceValue\tSmartValue\tCivil\tProduceValue\tEconomyValue\t"
-    "GlamourValue\tAttactAccelerate\tDefenceAccelerate\tSmartAccelerate\tRemixBuff\tSkillTribeId\tOnlyOne\n"
-    "1\th1\t石勇\th1_skill\t1\t10\t10\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\tfalse\n"
-    "2\th2\t青禾\th2_skill\t1\t20\t5\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\tfalse\n";
+inline std::string HeroConfig() {
+  return herotables::HeroTable({
+      {{"HeroId", "h1"}, {"HeroName", "石勇"}, {"AttackValue", "10"}, {"DefenceValue", "10"}},
+      {{"HeroId", "h2"}, {"HeroName", "青禾"}, {"AttackValue", "20"}, {"DefenceValue", "5"}},
+  });
+}
 
 inline const char* kHeroPaymentConfig =
     "id\ttype\thire\tkeep\tmove\n"
@@ -78,22 +79,17 @@ struct Treasure {
 };
 
 inline std::string WeaponConfig(const std::vector<Treasure>& rows) {
-  std::string t =
-      "Id\tWeaponId\tName\tIntroduce\tEquilLvNeed\tAttackAdd\tDefenceAdd\tSmartAdd\tGlourmorAdd\tEconomyAdd\tCivilAdd\t"
-      "ProducValue\tAttackReduce\tDefenceReduce\tSmartReduce\tGlourmorReduce\tEconomyReduce\tCivilReduce\tProducValueReduce\t"
-      "TriggerChance\tTriggerTime\tTriggerOurEffectRange\tAddDamage\tReduceDamage\tRecoverHp\tBuffId\tBuffEffectRound\t"
-      "BuffLastRound\tDropDebuff\tDropDebuffRange\tTriggerEnemyEffectRange\tReduceEnmeyDamage\tReduceEnmeyDefence\tDebuffId\t"
-      "DebuffEffectRound\tDebuffLastRound\tDropBuff\tDropBuffRange\tManualSkill\n";
-  t = "header\n" + t;
-  int n = 1;
+  std::vector<herotables::Cells> cells;
   for (const Treasure& r : rows) {
-    t += std::to_string(n++) + "\t" + r.id + "\t" + r.name + "\t-\t1\t" + std::to_string(r.attackAdd) +
-         "\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t" + std::to_string(r.chance) + "\t" + std::to_string(r.time) + "\t1\t" +
-         std::to_string(r.addDamage) + "\t" + std::to_string(r.reduceDamage) + "\t" + std::to_string(r.recoverHp) + "\t" +
-         r.buff + "\t2\t0\t" + (r.dropDebuff ? "true" : "false") + "\t1\t1\t0\t0\t" + r.debuff + "\t3\t0\t" +
-         (r.dropBuff ? "true" : "false") + "\t1\tfalse\n";
+    cells.push_back({{"WeaponId", r.id}, {"Name", r.name}, {"AttackAdd", std::to_string(r.attackAdd)},
+                     {"TriggerChance", std::to_string(r.chance)}, {"TriggerTime", std::to_string(r.time)},
+                     {"TriggerOurEffectRange", "1"}, {"AddDamage", std::to_string(r.addDamage)},
+                     {"ReduceDamage", std::to_string(r.reduceDamage)}, {"RecoverHp", std::to_string(r.recoverHp)},
+                     {"BuffId", r.buff}, {"BuffEffectRound", "2"}, {"DropDebuff", r.dropDebuff ? "true" : "false"},
+                     {"TriggerEnemyEffectRange", "1"}, {"DebuffId", r.debuff}, {"DebuffEffectRound", "3"},
+                     {"DropBuff", r.dropBuff ? "true" : "false"}});
   }
-  return t;
+  return herotables::WeaponTable(cells);
 }
 
 class TroopWorld : public ::testing::Test {
@@ -112,7 +108,7 @@ class TroopWorld : public ::testing::Test {
     tribes::UseRecordClasses();
     root = stateworld::FreshRoot("kiva-troop");
     stateworld::WriteTable(root, "AttackerConfig", kAttackerConfig);
-    stateworld::WriteTable(root, "HeroConfig", kHeroConfig);
+    stateworld::WriteTable(root, "HeroConfig", HeroConfig());
     stateworld::WriteTable(root, "HeroPaymentConfig", kHeroPaymentConfig);
     stateworld::WriteTable(root, "SoilderHouseDotConfig", kSoilderHouseDotConfig);
     stateworld::WriteTable(root, "MapItemConfig", kMapItemConfig);
