@@ -73,6 +73,13 @@ int Value(const HeroData& hd, const ValueColumns& c) {
   return v;
 }
 
+// A column of the hero's table row; "", 0 or false without a row.
+template <class T>
+T RowColumn(const HeroData& hd, T HeroConfig::*column) {
+  auto row = hd.Config();
+  return row ? (*row).*column : T{};
+}
+
 // The treasure of the hero's tribe named by a slot; false for an empty slot.
 bool SlotTreasure(const HeroData& hd, const engine::serial::String& slot, std::shared_ptr<WeaponData>& d) {
   d = nullptr;
@@ -90,42 +97,15 @@ HeroData::HeroData(const KivaConfigReader::HeroConfig& c, std::string oId)
 
 std::shared_ptr<const HeroConfig> HeroData::Config() const { return HeroConfig::Find(HeroId); }
 
-std::string HeroData::HeroName() const {
-  auto row = Config();
-  return row ? row->HeroName : std::string();
-}
-int HeroData::Star() const {
-  auto row = Config();
-  return row ? row->Star : 0;
-}
-bool HeroData::OnlyOneExist() const {
-  auto row = Config();
-  return row && row->OnlyOne;
-}
-int HeroData::OriginAttack() const {
-  auto row = Config();
-  return row ? row->AttackValue : 0;
-}
-int HeroData::OriginDefence() const {
-  auto row = Config();
-  return row ? row->DefenceValue : 0;
-}
-int HeroData::OriginSmart() const {
-  auto row = Config();
-  return row ? row->SmartValue : 0;
-}
-float HeroData::AttactAccelerate() const {
-  auto row = Config();
-  return row ? row->AttactAccelerate : 0.0f;
-}
-float HeroData::DefenceAccelerate() const {
-  auto row = Config();
-  return row ? row->DefenceAccelerate : 0.0f;
-}
-float HeroData::SmartAccelerate() const {
-  auto row = Config();
-  return row ? row->SmartAccelerate : 0.0f;
-}
+std::string HeroData::HeroName() const { return RowColumn(*this, &HeroConfig::HeroName); }
+int HeroData::Star() const { return RowColumn(*this, &HeroConfig::Star); }
+bool HeroData::OnlyOneExist() const { return RowColumn(*this, &HeroConfig::OnlyOne); }
+int HeroData::OriginAttack() const { return RowColumn(*this, &HeroConfig::AttackValue); }
+int HeroData::OriginDefence() const { return RowColumn(*this, &HeroConfig::DefenceValue); }
+int HeroData::OriginSmart() const { return RowColumn(*this, &HeroConfig::SmartValue); }
+float HeroData::AttactAccelerate() const { return RowColumn(*this, &HeroConfig::AttactAccelerate); }
+float HeroData::DefenceAccelerate() const { return RowColumn(*this, &HeroConfig::DefenceAccelerate); }
+float HeroData::SmartAccelerate() const { return RowColumn(*this, &HeroConfig::SmartAccelerate); }
 
 // ---- The seven values.
 

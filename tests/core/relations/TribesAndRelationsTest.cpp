@@ -84,6 +84,41 @@ TEST_F(Tribes, LookupsOfTribesHeroesTreasuresAndBooks) {
   EXPECT_TRUE(AnyErrorContains("找不到书籍Player :[book2]"));
 }
 
+// The treasure lookup answers as a walk over the tribe's list would, however the list changed
+// since the last look: added, removed, replaced, renamed in place, or a new list.
+TEST_F(Tribes, TreasureLookupsFollowTheListsChanges) {
+  auto Make = [](const std::string& onlyId) {
+    auto w = std::make_shared<WeaponData>();
+    w->WeaponId = "axe";
+    w->OnlyId = onlyId;
+    return w;
+  };
+  auto& list = Party("Party1")->Weapons();
+  auto a = Make("axe1"), b = Make("axe2"), twin = Make("axe2");
+  list.Add(a);
+  list.Add(b);
+  list.Add(twin);
+  EXPECT_EQ(EnemyManager::GetOnlyWeapon("Party1", "axe2"), b) << "the first of two with one id";
+  EXPECT_EQ(EnemyManager::GetOnlyWeapon("Party1", "axe1"), a);
+  list.Remove(a);
+  EXPECT_EQ(EnemyManager::GetOnlyWeapon("Party1", "axe1"), nullptr);
+  EXPECT_EQ(EnemyManager::GetOnlyWeapon("Party1", "axe2"), b);
+  list.Remove(b);
+  EXPECT_EQ(EnemyManager::GetOnlyWeapon("Party1", "axe2"), twin);
+  twin->OnlyId = "axe9";
+  EXPECT_EQ(EnemyManager::GetOnlyWeapon("Party1", "axe2"), nullptr);
+  EXPECT_EQ(EnemyManager::GetOnlyWeapon("Party1", "axe9"), twin);
+  auto c = Make("axe9");
+  list.Items()[0] = c;
+  EXPECT_EQ(EnemyManager::GetOnlyWeapon("Party1", "axe9"), c);
+  Party("Party1")->Weapons(engine::serial::List<std::shared_ptr<WeaponData>>{Make("axe3")});
+  EXPECT_EQ(EnemyManager::GetOnlyWeapon("Party1", "axe9"), nullptr);
+  EXPECT_EQ(EnemyManager::GetOnlyWeapon("Party1", "axe3")->OnlyId, "axe3");
+  // A tribe without a treasure list is asked without being given one.
+  EXPECT_EQ(EnemyManager::GetOnlyWeapon("Player", "axe3"), nullptr);
+  EXPECT_TRUE(Party("Player")->_weapons.IsNull());
+}
+
 TEST_F(Tribes, ATribesTableValuesAndAMissingRow) {
   auto party1 = Party("Party1");
   EXPECT_EQ(party1->Name(), "赤岩部落");

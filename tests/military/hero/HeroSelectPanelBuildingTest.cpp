@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "military/hero/HeroSelectPanelBuilding.h"
 #include "military/hero/HeroSelectPanelBuildingItem.h"
+#include "support/HeroTables.h"
 
 namespace buildmenutest {
 namespace {
@@ -24,26 +25,7 @@ const char* kHeroes =
 
 // The hero's own skill adds 3 attack and takes 1 civil; every other cell is empty.
 std::string WeaponTable() {
-  const std::vector<std::string> columns = {
-      "Id", "WeaponId", "Name", "Introduce", "EquilLvNeed", "AttackAdd", "DefenceAdd", "SmartAdd", "GlourmorAdd",
-      "EconomyAdd", "CivilAdd", "ProducValue", "AttackReduce", "DefenceReduce", "SmartReduce", "GlourmorReduce",
-      "EconomyReduce", "CivilReduce", "ProducValueReduce", "TriggerChance", "TriggerTime", "TriggerOurEffectRange",
-      "AddDamage", "ReduceDamage", "RecoverHp", "BuffId", "BuffEffectRound", "BuffLastRound", "DropDebuff",
-      "DropDebuffRange", "TriggerEnemyEffectRange", "ReduceEnmeyDamage", "ReduceEnmeyDefence", "DebuffId",
-      "DebuffEffectRound", "DebuffLastRound", "DropBuff", "DropBuffRange", "ManualSkill"};
-  std::string head, row;
-  for (const std::string& c : columns) {
-    std::string cell = "0";
-    if (c == "Id") cell = "1";
-    if (c == "WeaponId") cell = "mix_skill";
-    if (c == "Name" || c == "Introduce") cell = "-";
-    if (c == "AttackAdd") cell = "3";
-    if (c == "CivilReduce") cell = "1";
-    if (c == "DropDebuff" || c == "DropBuff" || c == "ManualSkill") cell = "false";
-    head += (head.empty() ? "" : "\t") + c;
-    row += (row.empty() ? "" : "\t") + cell;
-  }
-  return head + "\n" + head + "\n" + row + "\n";
+  return herotables::WeaponTable({{{"WeaponId", "mix_skill"}, {"AttackAdd", "3"}, {"CivilReduce", "1"}}});
 }
 
 class HeroChooserTest : public BuildMenuTest {
