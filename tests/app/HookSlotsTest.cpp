@@ -15,6 +15,7 @@
 #include "app/GameSetup.h"
 #include "app/HeadlessDriver.h"
 #include "support/StartScripts.h"
+#include "support/GameScriptTest.h"
 #include "support/TestHost.h"
 #include "core/state/GameManager.h"
 #include "core/state/StateHooks.h"
@@ -68,38 +69,9 @@ const LaterSlot kInstalledLater[] = {
 // A new game of the first chapter, played up to the map as a player would.
 const std::string kStartFirstChapter = startscripts::kNewFirstChapterGame + "expect 1100/\n";
 
-class HookSlotsTest : public ::testing::Test {
+class HookSlotsTest : public testhost::GameScriptTest {
  protected:
-  HeadlessBackend backend;
-  std::ostringstream out, err;
-  std::filesystem::path dataDir;
-
-  void SetUp() override {
-    World::Reset();
-    Input::Reset();
-    EventSystem::Reset();
-    dataDir = std::filesystem::temp_directory_path() / ("kiva-hooks-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dataDir);
-    testhost::Start(dataDir, backend);
-    kiva::SetUpGame();
-    World::LoadScene("start");
-  }
-
-  void TearDown() override {
-    DevLog::SetSink({});
-    HeadlessDriver::SetTileToScreen({});
-    Host::SetBackend(nullptr);
-    World::Reset();
-    Input::Reset();
-    EventSystem::Reset();
-    GameManager::Reset();
-    std::filesystem::remove_all(dataDir);
-  }
-
-  int Run(const std::string& script) {
-    std::istringstream in(script);
-    return RunHeadlessScript(in, out, err);
-  }
+  HookSlotsTest() : GameScriptTest("hooks") {}
 };
 
 TEST_F(HookSlotsTest, AfterTheSetUpAndAMapStartEverySlotIsInstalledButThoseOfLaterIssues) {

@@ -3,65 +3,25 @@
 // for a new command at once.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <sstream>
 #include <string>
 
-#include "app/GameSetup.h"
-#include "app/HeadlessDriver.h"
 #include "core/relations/PartyData.h"
 #include "core/rules/BuildingType.h"
 #include "core/state/GameManager.h"
 #include "core/state/HeroData.h"
 #include "core/state/PlayerData.h"
-#include "engine/Host.h"
-#include "engine/Input.h"
-#include "engine/World.h"
-#include "engine/ui/EventSystem.h"
 #include "flow/hud/MainPage.h"
 #include "flow/hud/MsgBox.h"
 #include "map/MapManager.h"
 #include "military/troop/SoilderItemData.h"
+#include "support/GameScriptTest.h"
 #include "support/StartScripts.h"
-#include "support/TestHost.h"
-
-using namespace engine;
 
 namespace {
 
-class TroopFightScene : public ::testing::Test {
+class TroopFightScene : public testhost::GameScriptTest {
  protected:
-  HeadlessBackend backend;
-  std::ostringstream out, err;
-  std::filesystem::path dataDir;
-
-  void SetUp() override {
-    World::Reset();
-    Input::Reset();
-    EventSystem::Reset();
-    dataDir = std::filesystem::temp_directory_path() / ("kiva-fight-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dataDir);
-    testhost::Start(dataDir, backend);
-    kiva::SetUpGame();
-    World::LoadScene("start");
-  }
-
-  void TearDown() override {
-    HeadlessDriver::SetTileToScreen({});
-    Host::SetBackend(nullptr);
-    World::Reset();
-    Input::Reset();
-    EventSystem::Reset();
-    GameManager::Reset();
-    std::filesystem::remove_all(dataDir);
-  }
-
-  int Run(const std::string& script) {
-    std::istringstream in(script);
-    return RunHeadlessScript(in, out, err);
-  }
+  TroopFightScene() : GameScriptTest("fight") {}
 
   // The first hero of the tribe that serves nothing.
   static std::shared_ptr<HeroData> FreeHero(const std::string& party) {
