@@ -13,6 +13,7 @@
 #include "core/state/StateHooks.h"
 #include "map/MapHooks.h"
 #include "military/barracks/SoilderHouseData.h"
+#include "military/battle/AttackerColumn.h"
 #include "military/battle/BattleConstructor.h"
 #include "military/troop/TroopViewHooks.h"
 
@@ -48,30 +49,15 @@ std::shared_ptr<const KivaConfigReader::AttackerConfig> SoilderItemData::Config(
   return KivaConfigReader::AttackerConfig::Find(PrefabId);
 }
 
-int SoilderItemData::AttackValue() {
-  auto row = Config();
-  return row ? row->AttackValue : 0;
-}
+int SoilderItemData::AttackValue() { return AttackerColumn(PrefabId, &KivaConfigReader::AttackerConfig::AttackValue); }
 
-int SoilderItemData::Range() {
-  auto row = Config();
-  return row ? row->AttackRange : 0;
-}
+int SoilderItemData::Range() { return AttackerColumn(PrefabId, &KivaConfigReader::AttackerConfig::AttackRange); }
 
-int SoilderItemData::FilterRange() {
-  auto row = Config();
-  return row ? row->FilterRange : 0;
-}
+int SoilderItemData::FilterRange() { return AttackerColumn(PrefabId, &KivaConfigReader::AttackerConfig::FilterRange); }
 
-int SoilderItemData::DefenceSoilderTypeValue() {
-  auto row = Config();
-  return row ? row->DefenceValue : 0;
-}
+int SoilderItemData::DefenceSoilderTypeValue() { return AttackerColumn(PrefabId, &KivaConfigReader::AttackerConfig::DefenceValue); }
 
-int SoilderItemData::CrashSoilderTypeValue() {
-  auto row = Config();
-  return row ? row->CrashValue : 0;
-}
+int SoilderItemData::CrashSoilderTypeValue() { return AttackerColumn(PrefabId, &KivaConfigReader::AttackerConfig::CrashValue); }
 
 void SoilderItemData::ActionDone(bool value) {
   _activeDone = value;
