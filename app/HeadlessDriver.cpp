@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <istream>
 #include <ostream>
@@ -14,11 +15,15 @@
 #include "core/state/MapBuildingData.h"
 #include "core/state/PlayerData.h"
 #include "core/state/StateHooks.h"
+#include "core/rules/MarketGoodsConfig.h"
+#include "economy/market/MarketShopGoodsData.h"
 #include "economy/totem/TotemData.h"
+#include "economy/totem/TotemOffers.h"
 #include "engine/Host.h"
 #include "engine/Input.h"
 #include "engine/World.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/UiQuery.h"
 #include "map/MapManager.h"
 #include "map/view/MapItem.h"
@@ -108,6 +113,15 @@ GameManager::ItemPtr itemOnTile(long x, long y, std::string& error) {
     return nullptr;
   }
   return item;
+}
+
+// The totem on the tile; none (with the reason) when the tile holds no item or another one.
+TotemData* totemOnTile(long x, long y, std::string& error) {
+  GameManager::ItemPtr item = itemOnTile(x, y, error);
+  if (!item) return nullptr;
+  auto* totem = dynamic_cast<TotemData*>(item.get());
+  if (!totem) error = "the item on " + tileName(x, y) + " is no totem";
+  return totem;
 }
 
 }  // namespace
@@ -395,18 +409,32 @@ bool HeadlessDriver::totemAura(std::string_view args, std::string& error) {
     error = "expected totem-aura X Y AURA with AURA a whole number from 1 to 1000000";
     return false;
   }
-  const std::string where = tileName(x, y);
-  GameManager::ItemPtr item = itemOnTile(x, y, error);
-  if (!item) return false;
-  auto* totem = dynamic_cast<TotemData*>(item.get());
-  if (!totem) {
-    error = "the item on " + where + " is no totem";
-    return false;
-  }
+  TotemData* totem = totemOnTile(x, y, error);
+  if (!totem) return false;
   // As from its sacrifices: a full aura raises the level by the totem's own rule.
   const long long sum = static_cast<long long>(totem->CurrentExp()) + aura;
   totem->CurrentExp(static_cast<int>(std::min<long long>(sum, 1000000000)));
   if (MapItem* view = StateHooks::findView(totem->Mid)) StateHooks::rebindView(*view, *totem);
+  StateHooks::refreshHud();
+  return frames(1, error);
+}
+
+bool HeadlessDriver::shopOffer(std::string_view args, std::string& error) {
+  const auto w = words(args);
+  long x = 0, y = 0, id = 0;
+  if (w.size() != 3 || !parseLong(w[0], x) || !parseLong(w[1], y) || !parseLong(w[2], id) || id < INT_MIN || id > INT_MAX) {
+    error = "expected shop-offer X Y ID with ID a row of the shop offer table";
+    return false;
+  }
+  TotemData* totem = totemOnTile(x, y, error);
+  if (!totem) return false;
+  auto row = KivaConfigReader::MarketGoodsConfig::Find(static_cast<int>(id));
+  if (!row) {
+    error = "the shop offer table has no row " + std::to_string(id);
+    return false;
+  }
+  // As the totem's weekly draw adds it, after the offers it holds.
+  totem->ShopGoods().Add(TotemOffers::NewOffer(*row, totem->Mid));
   StateHooks::refreshHud();
   return frames(1, error);
 }
@@ -433,6 +461,44 @@ bool HeadlessDriver::setDate(std::string_view args, std::string& error) {
     if (view && view->data) views.push_back(view);
   for (MapItem* view : views) view->OnSpwan(view->data);
   StateHooks::refreshHud();
+  return frames(1, error);
+}
+
+bool HeadlessDriver::setSlider(std::string_view args, std::string& error) {
+  const auto w = words(args);
+  float value = 0;
+  if (w.size() != 2 || !parseFloat(w[1], value)) {
+    error = "expected set-slider NAME VALUE with NAME the slider's name or the end of its path";
+    return false;
+  }
+  const std::string_view key = w[0];
+  std::vector<engine::UiControlInfo> found;
+  for (const engine::UiControlInfo& c : engine::UiQuery::VisibleControls()) {
+    const engine::GameObject* o = c.object.get();
+    if (c.kind == "Slider" && o && (o->name == key || PathEndsWith(c.path, key))) found.push_back(c);
+  }
+  if (found.size() != 1) {
+    error = found.empty() ? "no visible slider " + quote(key) : std::to_string(found.size()) + " sliders " + quote(key) + ": " + listPaths(found);
+    return false;
+  }
+  const engine::UiControlInfo& c = found[0];
+  engine::GameObject* instead = nullptr;
+  if (!c.interactable) {
+    error = "Slider " + c.path + " is not interactable";
+    return false;
+  }
+  if (!engine::UiQuery::Reachable(c, &instead)) {
+    error = "Slider " + c.path + " is covered" + (instead ? " by " + instead->Path() : "");
+    return false;
+  }
+  auto* slider = c.object.get()->GetComponent<engine::Slider>();
+  if (value < slider->minValue() || value > slider->maxValue()) {
+    error = "Slider " + c.path + " runs from " + quote(std::to_string(slider->minValue())) + " to " +
+            quote(std::to_string(slider->maxValue()));
+    return false;
+  }
+  // As a drag to that value: the slider's listeners hear of the change.
+  slider->SetValue(value);
   return frames(1, error);
 }
 
@@ -518,6 +584,8 @@ bool HeadlessDriver::RunLine(std::string_view raw, std::string& error) {
   if (cmd == "damage-tile") return damageTile(args, error);
   if (cmd == "set-date") return setDate(args, error);
   if (cmd == "totem-aura") return totemAura(args, error);
+  if (cmd == "shop-offer") return shopOffer(args, error);
+  if (cmd == "set-slider") return setSlider(args, error);
   if (cmd == "drag") {
     if (!numbers(args, 5, n, error, "drag SX1 SY1 SX2 SY2 FRAMES")) return false;
     if (n[4] < 1 || n[4] > 100000 || n[4] != std::floor(n[4])) {
@@ -546,6 +614,10 @@ bool HeadlessDriver::RunLine(std::string_view raw, std::string& error) {
     engine::Input::KeyUp(args);
     return frames(1, error);
   }
+  // Checks of the screen, the dump and the screenshot look at a drawn frame: headless frames
+  // are drawn only for them.
+  if (cmd == "expect" || cmd == "expect-not" || cmd == "expect-text" || cmd == "dump" || cmd == "screenshot")
+    engine::Host::DrawNow();
   if (cmd == "expect" || cmd == "expect-not") {
     if (args.empty()) {
       error = std::string(cmd) + " needs a text";
@@ -631,6 +703,7 @@ int HeadlessDriver::Run(std::istream& script) {
     ++number;
     error.clear();
     if (RunLine(line, error)) continue;
+    engine::Host::DrawNow();
     err_ << "line " << number << ": " << std::string(trim(line)) << "\n  " << error << "\n--- visible UI\n"
          << engine::UiQuery::Dump() << std::flush;
     return 1;

@@ -35,7 +35,9 @@
 //                                         aura raises its level)
 //   wheel SX SY N                         the mouse over screen point SX,SY turns its wheel N notches
 //                                         (positive up: zoom in; negative down: zoom out)
-//   dump                                  the visible UI, one control a line
+//   dump                                  the visible UI, one control a line (the checks of the
+//                                         screen, dump and screenshot draw the frame: headless
+//                                         frames are drawn for nothing else)
 //   screenshot FILE                       a PNG of the frame (window backend only)
 //   quit
 // Taps and drags are the primary pointer: in the window they arrive as the window's own mouse
@@ -74,6 +76,8 @@ class HeadlessDriver {
   bool damageTile(std::string_view args, std::string& error);
   bool setDate(std::string_view args, std::string& error);
   bool totemAura(std::string_view args, std::string& error);
+  bool shopOffer(std::string_view args, std::string& error);
+  bool setSlider(std::string_view args, std::string& error);
 
   std::ostream& out_;
   std::ostream& err_;

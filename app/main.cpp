@@ -56,6 +56,8 @@ Script lines (blank lines and # comments are ignored):
   damage-tile X Y HP            the building on tile X,Y loses HP hit points (fewer than it has)
   set-date Y M W                the calendar jumps to that date (no round played)
   totem-aura X Y AURA           the totem on tile X,Y gains aura as from sacrifices (full: a level)
+  shop-offer X Y ID             the totem on tile X,Y offers row ID of the shop offer table
+  set-slider NAME VALUE         move the visible slider with this name (or path end) to VALUE
   wheel SX SY N                 turn the mouse wheel N notches over a screen point (+ in, - out)
   expect TEXT | expect-not TEXT some visible text contains TEXT (or none does)
   expect-text PATH TEXT         the visible text at the end of PATH shows exactly TEXT
@@ -63,7 +65,9 @@ Script lines (blank lines and # comments are ignored):
   screenshot FILE               PNG of the frame (window only)
   quit
 In the window, where frames take real time, click, click-path, expect and expect-not wait up
-to 5 seconds for what they look for (a panel may still be opening or closing).
+to 5 seconds for what they look for (a panel may still be opening or closing). Headless frames
+are drawn only when a line looks at the screen (expect, expect-not, expect-text, dump,
+screenshot).
 )";
 
 // The exit code of a game started on a data folder another running game holds.

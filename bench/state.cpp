@@ -1,6 +1,8 @@
-// The game state's map start (GameManager::Init) and one weekly item pass
-// (GameManager::PassOneRound) over generated states of 1,000 to 100,000 map items. Both must
-// grow linearly; the per_item counter is the time per map item.
+// The game state's map start (GameManager::Init), one weekly item pass
+// (GameManager::PassOneRound) and the whole weekly round (its nine steps as the map runs them:
+// calendar, the other tribes, heroes, the item pass, the save and the report) over generated
+// states of 1,000 to 100,000 map items. All must grow linearly; the per_item counter is the
+// time per map item.
 //
 // Init is measured on the same state again and again: each run is the same work. A round
 // changes the state (buildings count down, walls finish), so every measured round starts from
@@ -19,22 +21,28 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/GameSetup.h"
 #include "core/goods/WareHouseData.h"
 #include "core/rules/ConfigReader.h"
 #include "core/state/GameManager.h"
 #include "core/state/PlayerData.h"
 #include "economy/house/HouseData.h"
 #include "economy/totem/TotemData.h"
+#include "engine/Object.h"
 #include "engine/Resources.h"
+#include "map/MapManager.h"
 #include "military/troop/SoilderHealthData.h"
 #include "military/troop/SoilderItemData.h"
 #include "military/walls/WallData.h"
+#include "tests/support/TestHost.h"
 #include "tribes/RecordClasses.h"
 
 namespace {
@@ -121,12 +129,31 @@ void EvictCaches() {
   benchmark::DoNotOptimize(sum);
 }
 
+// The whole game wired as it plays (the host, every layer's round hooks, the saved classes),
+// with the round's save going to a scratch data folder. Every case runs in it, whichever
+// comes first.
 void SetUpWorld() {
   static bool done = false;
   if (done) return;
   done = true;
   engine::Resources::SetRoot(KIVA_RESOURCES_DIR);
   tribes::UseRecordClasses();
+  const std::filesystem::path data = std::filesystem::temp_directory_path() / "kiva-bench-state";
+  std::filesystem::create_directories(data);
+  testhost::Init(data);
+  kiva::SetUpGame();
+}
+
+// The map's round runner: the round's steps are its own.
+MapManager& RoundRunner() {
+  static MapManager* manager = engine::GameObject::Create("MapManager")->AddComponent<MapManager>();
+  return *manager;
+}
+
+// The nine steps of a round back to back (its own function, so that bench/growth counts its
+// instructions alone).
+[[gnu::noinline]] void PlayWholeRound(MapManager& map) {
+  for (int step = 0; step < 9; ++step) map.RunRoundStep(step);
 }
 
 void Report(benchmark::State& state, int count) {
@@ -161,6 +188,33 @@ void StartPlayed(int count) {
   GameManager::PassOneRound(1);
 }
 
+// A generated state of `count` items, indexed, saved to a slot file and past its first whole
+// round (whose first save and first turn of the other tribes do once what later rounds keep).
+void StartPlayedWhole(int count, MapManager& map) {
+  GameManager::Reset();
+  GameManager::pdata = Generate(count);
+  GameManager::pdata->SaveFileName = "bench_round";
+  GameManager::Init();
+  PlayWholeRound(map);
+}
+
+void BM_Round(benchmark::State& state) {
+  SetUpWorld();
+  MapManager& map = RoundRunner();
+  int count = static_cast<int>(state.range(0));
+  bool cold = state.range(1) != 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    StartPlayedWhole(count, map);
+    if (cold) EvictCaches();
+    state.ResumeTiming();
+    PlayWholeRound(map);
+    benchmark::DoNotOptimize(GameManager::pdata->MapItemDatas.Count());
+  }
+  Report(state, count);
+  GameManager::Reset();
+}
+
 void BM_PassOneRound(benchmark::State& state) {
   SetUpWorld();
   int count = static_cast<int>(state.range(0));
@@ -177,19 +231,29 @@ void BM_PassOneRound(benchmark::State& state) {
   GameManager::Reset();
 }
 
+// The fixed number of iterations: 30, or KIVA_BENCH_ITERATIONS (bench/growth asks for fewer
+// under callgrind, where each set-up takes long).
+int FixedIterations() {
+  const char* given = std::getenv("KIVA_BENCH_ITERATIONS");
+  const int n = given ? std::atoi(given) : 0;
+  return n > 0 ? n : 30;
+}
+
 // Arguments: item count, cold (1) or warm (0). Cold runs take a fixed number of iterations,
 // since emptying the caches costs far more than the operation measured; so do all rounds,
 // whose set-up outweighs them too.
 void Sizes(benchmark::internal::Benchmark* b, bool cold, bool setUpEach) {
   for (int count : {1000, 10000, 100000}) b->Args({count, cold ? 1 : 0});
   b->ArgNames({"items", "cold"})->Unit(benchmark::kMicrosecond);
-  if (cold || setUpEach) b->Iterations(30);
+  if (cold || setUpEach) b->Iterations(FixedIterations());
 }
 
 BENCHMARK(BM_Init)->Name("Init/cold")->Apply([](benchmark::internal::Benchmark* b) { Sizes(b, true, false); });
 BENCHMARK(BM_Init)->Name("Init/warm")->Apply([](benchmark::internal::Benchmark* b) { Sizes(b, false, false); });
 BENCHMARK(BM_PassOneRound)->Name("PassOneRound/cold")->Apply([](benchmark::internal::Benchmark* b) { Sizes(b, true, true); });
 BENCHMARK(BM_PassOneRound)->Name("PassOneRound/warm")->Apply([](benchmark::internal::Benchmark* b) { Sizes(b, false, true); });
+BENCHMARK(BM_Round)->Name("Round/cold")->Apply([](benchmark::internal::Benchmark* b) { Sizes(b, true, true); });
+BENCHMARK(BM_Round)->Name("Round/warm")->Apply([](benchmark::internal::Benchmark* b) { Sizes(b, false, true); });
 
 // Keeps the time of every run (the median when repetitions are asked for) by name.
 class Collect : public benchmark::ConsoleReporter {
@@ -230,7 +294,7 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
 
   std::printf("\nTime at 100000 items over the time at 10000 (linear: 10; at most 12 with emptied caches):\n");
-  for (const char* op : {"Init", "PassOneRound"}) {
+  for (const char* op : {"Init", "PassOneRound", "Round"}) {
     for (const char* mode : {"cold", "warm"}) {
       std::string name = std::string(op) + "/" + mode;
       const std::string cold = std::string("/cold:") + (std::string(mode) == "cold" ? "1" : "0");

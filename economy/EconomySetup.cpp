@@ -3,6 +3,10 @@
 #include "core/ui/UIManager.h"
 #include "economy/assetmono/StaticMonoPanel.h"
 #include "economy/assetmono/TreeUI.h"
+#include "economy/bag/BagPanel.h"
+#include "economy/bag/GoodDetailPanel.h"
+#include "economy/bag/GoodsBox.h"
+#include "economy/bag/RewardPanel.h"
 #include "economy/bag/UiGoodsIcon.h"
 #include "economy/building/BrokenPanel.h"
 #include "economy/building/BuildingBuildingPanel.h"
@@ -27,6 +31,14 @@
 #include "economy/house/HouseData.h"
 #include "economy/market/MarketData.h"
 #include "economy/market/MarketPanel.h"
+#include "economy/search/ChestingPanel.h"
+#include "economy/shop/HeroPolygon.h"
+#include "economy/shop/ShopPanel.h"
+#include "economy/shop/ShopPanelDetailBoxes.h"
+#include "economy/shop/ShopPanelGoodsBox.h"
+#include "economy/shop/WeaponBox.h"
+#include "economy/warehouse/AllWarehouseInfoBox.h"
+#include "economy/warehouse/WarehousePanel.h"
 #include "flow/hud/HudHooks.h"
 
 namespace economy {
@@ -72,6 +84,25 @@ void RegisterEconomyComponents() {
   engine::ComponentRegistry::Register<TreeUI>("TreeUI");
   engine::ComponentRegistry::Register<StaticMonoUI>("StaticMonoUI");
   engine::ComponentRegistry::Register<UiGoodsIcon>("UiGoodsIcon");
+  engine::ComponentRegistry::Register<ShopPanel>("ShopPanel");
+  engine::ComponentRegistry::Register<ShopPanelGoodsBox>("ShopPanelGoodsBox");
+  engine::ComponentRegistry::Register<ShopPanelGoodsItem>("ShopPanelGoodsItem");
+  engine::ComponentRegistry::Register<ShopPanelGoodsDetailBox>("ShopPanelGoodsDetailBox");
+  engine::ComponentRegistry::Register<ShopPanelHeroDetailBox>("ShopPanelHeroDetailBox");
+  engine::ComponentRegistry::Register<HeroPolygon>("HeroPolygon");
+  engine::ComponentRegistry::Register<WeaponBox>("WeaponBox");
+  engine::ComponentRegistry::Register<WeaponBoxItem>("WeaponBoxItem");
+  engine::ComponentRegistry::Register<ChestingPanel>("ChestingPanel");
+  engine::ComponentRegistry::Register<ChestingPanelItem>("ChestingPanelItem");
+  engine::ComponentRegistry::Register<WarehousePanel>("WarehousePanel");
+  engine::ComponentRegistry::Register<AllWarehouseInfoBox>("AllWarehouseInfoBox");
+  engine::ComponentRegistry::Register<BagPanel>("BagPanel");
+  engine::ComponentRegistry::Register<GoodsBox>("GoodsBox");
+  engine::ComponentRegistry::Register<GoodItem>("GoodItem");
+  engine::ComponentRegistry::Register<GoodDetailPanel>("GoodDetailPanel");
+  engine::ComponentRegistry::Register<GoodDetailPanelOperation>("GoodDetailPanelOperation");
+  engine::ComponentRegistry::Register<RewardPanel>("RewardPanel");
+  engine::ComponentRegistry::Register<RewardPanelItem>("RewardPanelItem");
 }
 
 }  // namespace economy

@@ -2,6 +2,10 @@
 
 #include <system_error>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/EngineSetup.h"
 #include "engine/Input.h"
 #include "engine/Paths.h"
@@ -19,11 +23,24 @@ struct HostState {
   bool quit = false;
   bool registered = false;
   DrawList frame;
+  // The backend holds the draw list of the world's latest frame.
+  bool drawn = false;
 };
 
 HostState& H() {
   static HostState h;
   return h;
+}
+
+// The heap keeps what a round frees (the save's buffer of many megabytes, the copies made on
+// the way) for the next round, instead of handing it back to the system and faulting it in
+// again page by page: on a map of 100,000 items that alone cost a round half as much again as
+// its own work.
+void KeepFreedMemory() {
+#if defined(__GLIBC__)
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  mallopt(M_TRIM_THRESHOLD, 512 << 20);
+#endif
 }
 
 }  // namespace
@@ -43,6 +60,7 @@ void Host::Init(const HostOptions& options) {
   }
   if (!h.registered) {
     h.registered = true;
+    KeepFreedMemory();
     RegisterUiComponents();
     RegisterWorldComponents();
   }
@@ -66,7 +84,10 @@ void Backend::PointerIntoInput(PointerAction action, Vec2 point) {
   }
 }
 
-void Host::SetBackend(Backend* backend) { H().backend = backend; }
+void Host::SetBackend(Backend* backend) {
+  H().backend = backend;
+  H().drawn = false;
+}
 Backend* Host::backend() { return H().backend; }
 const HostOptions& Host::options() { return H().options; }
 
@@ -85,11 +106,17 @@ bool Host::Step() {
     return false;
   }
   World::Frame(b ? b->NextFrameSeconds() : 1.0f / 60.0f);
-  if (b) {
-    CollectDraw(h.frame);
-    b->Present(h.frame);
-  }
+  h.drawn = false;
+  if (b && b->drawsEveryFrame()) DrawNow();
   return !h.quit;
+}
+
+void Host::DrawNow() {
+  HostState& h = H();
+  if (!h.backend || h.drawn) return;
+  CollectDraw(h.frame);
+  h.backend->Present(h.frame);
+  h.drawn = true;
 }
 
 void Host::Run() {

@@ -17,6 +17,9 @@ class Backend {
   virtual bool PumpEvents() = 0;
   // Draws one frame.
   virtual void Present(const DrawList& frame) = 0;
+  // Whether every frame is drawn. A backend that shows nothing answers no: the host then
+  // builds a frame's draw list only when something asks for it (Host::DrawNow).
+  virtual bool drawsEveryFrame() const { return true; }
   // Seconds the next frame covers (fixed 1/60 in headless; measured in a window).
   virtual float NextFrameSeconds() = 0;
   // Writes a PNG of the last frame; false with a reason when the backend cannot.
@@ -32,22 +35,31 @@ class Backend {
   static void PointerIntoInput(PointerAction action, Vec2 point);
 };
 
-// A backend with no window: deterministic 1/60 s frames; collects the draw list but shows
-// nothing.
+// A backend with no window: deterministic 1/60 s frames; shows nothing. Frames build no draw
+// list: nobody sees them. One is built on demand (Host::DrawNow), for a script's checks of
+// the screen, and kept here for inspection.
 class HeadlessBackend : public Backend {
  public:
   bool PumpEvents() override { return true; }
-  void Present(const DrawList& frame) override { last_ = frame; }
+  void Present(const DrawList& frame) override {
+    last_ = frame;
+    ++presented_;
+  }
+  bool drawsEveryFrame() const override { return false; }
   float NextFrameSeconds() override { return 1.0f / 60.0f; }
   bool Screenshot(const std::filesystem::path&, std::string& error) override {
     error = "screenshot needs the window backend; this run is headless";
     return false;
   }
   bool headless() const override { return true; }
+  // The frame last drawn on demand (empty before the first).
   const DrawList& lastFrame() const { return last_; }
+  // How many frames were drawn.
+  long presented() const { return presented_; }
 
  private:
   DrawList last_;
+  long presented_ = 0;
 };
 
 // Start-up settings of the engine.
@@ -65,8 +77,12 @@ class Host {
   static void Init(const HostOptions& options);
   static void SetBackend(Backend* backend);
   static Backend* backend();
-  // One frame: events, the world's frame, drawing. False once the window was closed.
+  // One frame: events, the world's frame, drawing (when the backend draws every frame). False
+  // once the window was closed.
   static bool Step();
+  // Builds the current frame's draw list and hands it to the backend now, unless the backend
+  // drew this frame already (a check of what the screen shows, a screenshot).
+  static void DrawNow();
   // Frames until quit (or the window closes).
   static void Run();
   static void Quit();

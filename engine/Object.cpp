@@ -51,6 +51,7 @@ void GameObject::attach(std::unique_ptr<Behaviour> c, const nlohmann::json* sett
   raw->go_ = this;
   if (settings) raw->Configure(*settings);
   components_.push_back(std::move(c));
+  uiPartsStale_ = true;
   World::registerBehaviour(raw);
 }
 

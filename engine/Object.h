@@ -16,6 +16,7 @@
 namespace engine {
 
 class GameObject;
+struct UiParts;
 using ObjectId = std::uint64_t;
 
 // A component of a game object. The world calls the lifecycle operations: Awake once when the
@@ -190,6 +191,13 @@ class GameObject {
     for (GameObject* ch : children()) ch->collect<T>(out, includeInactive);
   }
   void dropDeadChildren() const;
+  // The UI's typed pointers to the components (engine/ui/UiParts.h), filled on first use after
+  // a component came or went.
+  friend const UiParts& PartsOf(const GameObject& obj);
+  void fillUiParts() const;
+  struct UiPartsDeleter {
+    void operator()(UiParts* p) const;
+  };
 
   ObjectId id_ = 0;
   GameObject* parent_ = nullptr;
@@ -204,6 +212,8 @@ class GameObject {
   std::string scene_;
   std::shared_ptr<const nlohmann::json> sourceTree_;
   const nlohmann::json* sourceNode_ = nullptr;
+  mutable std::unique_ptr<UiParts, UiPartsDeleter> uiParts_;
+  mutable bool uiPartsStale_ = true;
 };
 
 template <class T>

@@ -109,6 +109,10 @@ struct State {
   std::vector<Behaviour*> behaviours;
   std::vector<std::uint8_t> calls;
   std::vector<Behaviour*> pendingStart;
+  // A waiting behaviour may have become ready since the last look (one woke, or objects were
+  // shown): until then the waiting list, often long with hidden panels and pooled views, is not
+  // walked.
+  bool startsMayBeReady = false;
   std::vector<Behaviour*> pendingAwake;
   int awakeSuspended = 0;
   std::vector<std::unique_ptr<RoutineEntry>> routines;
@@ -301,6 +305,7 @@ void World::registerBehaviour(Behaviour* b) {
   // One added to an object already destroyed goes at the next sweep.
   s.calls.push_back(isDead(b) ? std::uint8_t{kDead} : ownCalls(b));
   s.pendingStart.push_back(b);
+  s.startsMayBeReady = true;
   if (s.awakeSuspended > 0) {
     s.pendingAwake.push_back(b);
   } else if (b->go_->activeInHierarchy()) {
@@ -322,6 +327,7 @@ void World::ResumeAwake() {
 
 void World::wake(Behaviour* b) {
   if (b->destroyed_) return;
+  S().startsMayBeReady = true;
   if (!b->awoken_) {
     b->awoken_ = true;
     b->Awake();
@@ -333,6 +339,7 @@ void World::wake(Behaviour* b) {
 }
 
 void World::activate(GameObject* obj, bool on) {
+  if (on) S().startsMayBeReady = true;
   // Visit the part of the subtree whose effective activity follows `obj`.
   std::vector<GameObject*> affected;
   std::vector<GameObject*> stack{obj};
@@ -449,7 +456,10 @@ void World::destroyNow(GameObject* obj) {
   } depth(s.destroying);
   subtree.clear();
   collectSubtree(obj, subtree);
-  for (GameObject* o : subtree) o->destroyed_ = true;
+  for (GameObject* o : subtree) {
+    o->destroyed_ = true;
+    o->uiPartsStale_ = true;
+  }
   // The object leaves its parent's list (or the roots) when that is next read.
   if (GameObject* p = obj->parent_) {
     if (!p->deadChildren_) s.dirtyParents.push_back(p);
@@ -559,6 +569,9 @@ void runSceneLoad() {
 // included; the ones not ready keep their order. One pass: the list is compacted in place.
 void runStarts() {
   State& s = S();
+  if (!s.startsMayBeReady) return;
+  // A Start below that wakes or shows others sets it again, for them.
+  s.startsMayBeReady = false;
   auto& list = s.pendingStart;
   std::size_t kept = 0;
   for (std::size_t i = 0; i < list.size(); ++i) {
@@ -695,6 +708,7 @@ void World::Reset() {
   s.behaviours.clear();
   s.calls.clear();
   s.pendingStart.clear();
+  s.startsMayBeReady = false;
   s.pendingAwake.clear();
   s.awakeSuspended = 0;
   s.scenes.clear();

@@ -125,13 +125,15 @@ class MapManager : public engine::Behaviour {
   void RefreshWeather();
   // The round is between its first and last step.
   bool RoundRunning() const { return roundRunning_; }
+  // One step of the round (0 to 8) as the round's routine runs it, one a frame; the save is in
+  // step 7. Benchmarks run the nine back to back.
+  void RunRoundStep(int step);
 
   // Forgets the static registries (tests and scene teardown).
   static void ResetStatics();
 
  private:
   void ShowProgress(int value, const std::string& text);
-  void RunRoundStep(int step);
   // Runs one call of a round step; an exception is shown to the player and the round goes on.
   void GuardRoundCall(const char* what, const std::function<void()>& call);
   engine::ObjectRef progressPanel_;

@@ -2,6 +2,7 @@
 
 #include "core/rules/BuildingType.h"
 #include "core/rules/DataConstructor.h"
+#include "economy/warehouse/WarehouseHooks.h"
 #include "engine/Template.h"
 #include "core/state/StateHooks.h"
 #include "flow/hud/HudHooks.h"
@@ -11,6 +12,7 @@
 #include "military/barracks/SoilderHouseData.h"
 #include "military/hero/HeroManager.h"
 #include "military/hero/HeroSelectPanelBuilding.h"
+#include "military/transport/TransporterData.h"
 #include "military/troop/SoilderItemData.h"
 #include "military/walls/AttackerBuildingData.h"
 #include "military/walls/BuildingWallBase.h"
@@ -30,6 +32,10 @@ void RegisterMilitaryComponents() {
   done = true;
   HudHooks::UseMilitaryClasses<SoilderItemData, SoilderHouseData>();
   HeroSelectPanelBuilding::Register();
+  WarehouseHooks::makeWagon = [](int mid, Dot pos, int hp, const std::string& hero, const std::string& party, int home,
+                                 engine::serial::List<SingleReward> goods) -> std::shared_ptr<MapItemData> {
+    return std::make_shared<TransporterData>("transporter", mid, pos, hp, hero, party, home, std::move(goods));
+  };
   engine::ComponentRegistry::Register<BuildingSoilderHouse>("BuildingSoilderHouse");
   engine::ComponentRegistry::Register<BuildingWallBase>("BuildingWallBase");
 }

@@ -178,9 +178,13 @@ void GameTribeAssetManager::SetGoodIn(const Dot& dot, const Rewards& list) {
 
 // The totem's own warehouses, whichever totem's area the totem's tile lies in.
 void GameTribeAssetManager::SetGoodIn(int totemMid, const SingleReward& d) {
+  if (!GameManager::FindTotemRecord(totemMid)) DevelopHelper::LogError("SetGoodIn: no totem " + std::to_string(totemMid));
+  PutOne(ReceivingWarehouse(totemMid), d);
+}
+
+std::shared_ptr<WareHouseData> GameTribeAssetManager::ReceivingWarehouse(int totemMid) {
   auto totem = GameManager::FindTotemRecord(totemMid);
-  if (!totem) DevelopHelper::LogError("SetGoodIn: no totem " + std::to_string(totemMid));
-  PutOne(totem ? Nearest(GameManager::GetTotemWarehouses(totemMid), totem->TilePosition) : nullptr, d);
+  return totem ? Nearest(GameManager::GetTotemWarehouses(totemMid), totem->TilePosition) : nullptr;
 }
 
 void GameTribeAssetManager::SetGoodIn(int totemMid, const Rewards& list) {

@@ -11,6 +11,7 @@
 #include "core/grid/Dot.h"
 
 class MapBuildingData;
+class WareHouseData;
 
 class GameTribeAssetManager {
  public:
@@ -47,6 +48,8 @@ class GameTribeAssetManager {
   // Into that totem's warehouse nearest to the totem's own tile; nothing when it has none.
   static void SetGoodIn(int totemMid, const SingleReward& d);
   static void SetGoodIn(int totemMid, const Rewards& list);
+  // The warehouse that SetGoodIn by totem stores into; none when the totem has none.
+  static std::shared_ptr<WareHouseData> ReceivingWarehouse(int totemMid);
 
   // ---- The player's tribe.
   // A new treasure of the table for the player's tribe.

@@ -56,6 +56,9 @@ class PlayerData {
   // Only the two switches are set; every other member starts at its zero value.
   PlayerData() : bgmSwitch(true), efmSwitch(true) {}
 
+  // The exploration chests' counters, made empty on first use.
+  engine::serial::List<std::shared_ptr<ChestCounter>>& ChestCounterData() { return _chestCounterData.EnsureCreated(); }
+
   template <class V>
   void Members(V& v) {
     v("SaveFileName", SaveFileName);

@@ -27,6 +27,7 @@
 #include "economy/totem/TotemHooks.h"
 #include "economy/totem/TotemUi.h"
 #include "economy/warehouse/BuildingWarehouse.h"
+#include "economy/warehouse/WarehouseUI.h"
 #include "economy/weaponhouse/BuildingWeaponHouse.h"
 #include "engine/Resources.h"
 #include "engine/Template.h"
@@ -54,6 +55,7 @@ void RegisterBuildingViewComponents() {
   ComponentRegistry::Register<BuildingWeaponHouse>("BuildingWeaponHouse");
   ComponentRegistry::Register<BuildingBookHouse>("BuildingBookHouse");
   ComponentRegistry::Register<BuildingWarehouse>("BuildingWarehouse");
+  ComponentRegistry::Register<WarehouseUI>("WarehouseUI");
   ComponentRegistry::Register<BuidlingMarket>("BuidlingMarket");
   ComponentRegistry::Register<MarketUI>("MarketUI");
   ComponentRegistry::Register<Tree>("Tree");

@@ -6,6 +6,7 @@
 
 #include "engine/Camera.h"
 #include "engine/ui/UiJson.h"
+#include "engine/ui/UiParts.h"
 
 namespace engine {
 namespace {
@@ -23,7 +24,7 @@ void Canvas::OnDisable() { std::erase(registry(), this); }
 bool Canvas::isRoot() const {
   const GameObject* go = gameObject();
   for (const GameObject* o = go ? go->parent() : nullptr; o; o = o->parent())
-    if (const auto* c = o->GetComponent<Canvas>(); c && c->enabled()) return false;
+    if (const auto* c = PartsOf(*o).canvas; c && c->enabled()) return false;
   return true;
 }
 

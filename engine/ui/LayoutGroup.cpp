@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiJson.h"
 #include "engine/ui/UiLayout.h"
+#include "engine/ui/UiParts.h"
 
 namespace engine {
 namespace {
@@ -18,11 +19,11 @@ struct Sized {
 
 // A child stretched across the cross axis by its own anchors takes the full cross size.
 bool stretchesX(const GameObject* o) {
-  const auto* rt = o->GetComponent<RectTransform>();
+  const auto* rt = PartsOf(*o).rect;
   return rt && rt->anchorMin.x != rt->anchorMax.x;
 }
 bool stretchesY(const GameObject* o) {
-  const auto* rt = o->GetComponent<RectTransform>();
+  const auto* rt = PartsOf(*o).rect;
   return rt && rt->anchorMin.y != rt->anchorMax.y;
 }
 
@@ -32,8 +33,10 @@ std::vector<GameObject*> LayoutGroup::Items() const {
   std::vector<GameObject*> out;
   if (!gameObject()) return out;
   for (GameObject* ch : gameObject()->children()) {
-    if (!ch->activeSelf() || ch->destroyed() || !ch->GetComponent<RectTransform>()) continue;
-    if (const auto* el = ch->GetComponent<LayoutElement>(); el && el->enabled() && el->ignoreLayout)
+    if (!ch->activeSelf() || ch->destroyed()) continue;
+    const UiParts& parts = PartsOf(*ch);
+    if (!parts.rect) continue;
+    if (const auto* el = parts.element; el && el->enabled() && el->ignoreLayout)
       continue;
     out.push_back(ch);
   }

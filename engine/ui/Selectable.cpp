@@ -6,13 +6,14 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiJson.h"
+#include "engine/ui/UiParts.h"
 
 namespace engine {
 
 bool Selectable::IsInteractable() const {
   if (!interactable || !isActiveAndEnabled()) return false;
   for (const GameObject* o = gameObject(); o; o = o->parent())
-    if (const auto* g = o->GetComponent<CanvasGroup>(); g && g->enabled() && !g->interactable) return false;
+    if (const auto* g = PartsOf(*o).group; g && g->enabled() && !g->interactable) return false;
   return true;
 }
 

@@ -1,6 +1,7 @@
 // The UI's part of each frame's draw list.
 #include "engine/EngineSetup.h"
 #include "engine/Object.h"
+#include "engine/ui/UiParts.h"
 #include "engine/ui/UiTree.h"
 
 namespace engine {
@@ -9,12 +10,10 @@ void CollectUiDraw(DrawList& out) {
   WalkUi(
       [&](const UiNode& n) {
         if (n.Visible()) {
-          for (const auto& c : n.object->components()) {
-            if (c->destroyed() || !c->enabled()) continue;
-            if (const auto* d = dynamic_cast<const UiDrawable*>(c.get())) d->DrawUi(n, out);
-          }
+          for (const UiParts::Drawable& d : PartsOf(*n.object).drawables)
+            if (d.component->enabled()) d.draw->DrawUi(n, out);
         }
-        if (ClipsChildren(*n.object)) {
+        if (n.clipsChildren) {
           Rect clip = Intersect(n.clip, n.rect);
           if (clip.w < 0) clip.w = 0;
           if (clip.h < 0) clip.h = 0;
@@ -22,7 +21,7 @@ void CollectUiDraw(DrawList& out) {
         }
       },
       [&](const UiNode& n) {
-        if (ClipsChildren(*n.object)) out.commands.push_back(PopClip{});
+        if (n.clipsChildren) out.commands.push_back(PopClip{});
       });
 }
 

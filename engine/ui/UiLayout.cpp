@@ -10,6 +10,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiParts.h"
 
 namespace engine {
 
@@ -37,7 +38,7 @@ std::optional<UiSpace> CanvasSpace(const Canvas& canvas) {
   const Camera* cam = Camera::main();
   if (!cam) return std::nullopt;
   Vec2 size{0, 0}, pivot{0.5f, 0.5f};
-  if (const auto* rt = go->GetComponent<RectTransform>()) {
+  if (const auto* rt = PartsOf(*go).rect) {
     size = rt->sizeDelta;
     pivot = rt->pivot;
   }
@@ -54,11 +55,12 @@ std::optional<UiSpace> CanvasSpace(const Canvas& canvas) {
 }
 
 Rect AnchoredRect(const GameObject& obj, const Rect& p) {
-  const auto* rt = obj.GetComponent<RectTransform>();
+  const UiParts& parts = PartsOf(obj);
+  const auto* rt = parts.rect;
   if (!rt) return p;
   Vec2 size{(rt->anchorMax.x - rt->anchorMin.x) * p.w + rt->sizeDelta.x,
             (rt->anchorMax.y - rt->anchorMin.y) * p.h + rt->sizeDelta.y};
-  if (const auto* fit = obj.GetComponent<ContentSizeFitter>(); fit && fit->enabled()) {
+  if (const auto* fit = parts.fitter; fit && fit->enabled()) {
     const Vec2 pref = PreferredSize(obj, size.x);
     if (fit->horizontal) size.x = pref.x;
     if (fit->vertical) size.y = PreferredSize(obj, size.x).y;
@@ -71,19 +73,20 @@ Rect AnchoredRect(const GameObject& obj, const Rect& p) {
 
 Vec2 PreferredSize(const GameObject& obj, float width) {
   Vec2 size{0, 0};
-  const auto* rt = obj.GetComponent<RectTransform>();
+  const UiParts& parts = PartsOf(obj);
+  const auto* rt = parts.rect;
   if (rt) size = {std::max(0.0f, rt->sizeDelta.x), std::max(0.0f, rt->sizeDelta.y)};
-  const auto* group = obj.GetComponent<LayoutGroup>();
+  const auto* group = parts.layout;
   if (group && group->enabled()) {
     size = group->Preferred(group->Items(), width);
-  } else if (const auto* fit = obj.GetComponent<ContentSizeFitter>(); fit && fit->enabled()) {
-    if (const auto* text = obj.GetComponent<Text>()) {
+  } else if (const auto* fit = parts.fitter; fit && fit->enabled()) {
+    if (const auto* text = parts.text) {
       const float w = fit->horizontal ? text->PreferredWidth() : width;
       if (fit->horizontal) size.x = w;
       if (fit->vertical) size.y = text->PreferredHeight(w);
     }
   }
-  if (const auto* el = obj.GetComponent<LayoutElement>(); el && el->enabled()) {
+  if (const auto* el = parts.element; el && el->enabled()) {
     if (el->preferredWidth >= 0) size.x = el->preferredWidth;
     if (el->preferredHeight >= 0) size.y = el->preferredHeight;
   }
@@ -92,7 +95,7 @@ Vec2 PreferredSize(const GameObject& obj, float width) {
 
 std::vector<std::optional<Rect>> ArrangeChildren(const GameObject& parent, const Rect& parentLocal) {
   std::vector<std::optional<Rect>> out(parent.children().size());
-  const auto* group = parent.GetComponent<LayoutGroup>();
+  const auto* group = PartsOf(parent).layout;
   if (!group || !group->enabled()) return out;
   const std::vector<GameObject*> items = group->Items();
   const std::vector<Rect> rects = group->Arrange(parentLocal, items);
@@ -106,7 +109,7 @@ UiSpace ChildSpace(const GameObject& child, const UiSpace& parent, const std::op
   UiSpace s;
   s.local = arranged ? *arranged : AnchoredRect(child, parent.local);
   Vec2 pivot{0.5f, 0.5f};
-  if (const auto* rt = child.GetComponent<RectTransform>()) pivot = rt->pivot;
+  if (const auto* rt = PartsOf(child).rect) pivot = rt->pivot;
   const float px = s.local.x + pivot.x * s.local.w, py = s.local.y + pivot.y * s.local.h;
   const UiAffine scale{child.localScale.x, child.localScale.y, px * (1 - child.localScale.x),
                        py * (1 - child.localScale.y)};
@@ -119,7 +122,7 @@ std::optional<UiSpace> SpaceOf(const GameObject& obj) {
   const Canvas* root = nullptr;
   for (const GameObject* o = &obj; o; o = o->parent()) {
     chain.push_back(o);
-    if (const auto* c = o->GetComponent<Canvas>(); c && c->isRoot()) {
+    if (const auto* c = PartsOf(*o).canvas; c && c->isRoot()) {
       root = c;
       break;
     }
@@ -137,7 +140,7 @@ std::optional<UiSpace> SpaceOf(const GameObject& obj) {
     const GameObject* parent = chain[i + 1];
     const GameObject* child = chain[i];
     std::optional<Rect> arranged;
-    if (const auto* g = parent->GetComponent<LayoutGroup>(); g && g->enabled()) {
+    if (const auto* g = PartsOf(*parent).layout; g && g->enabled()) {
       const auto rects = ArrangeChildren(*parent, space.local);
       const int idx = child->SiblingIndex();
       if (idx >= 0 && idx < static_cast<int>(rects.size())) arranged = rects[static_cast<size_t>(idx)];

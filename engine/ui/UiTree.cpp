@@ -5,22 +5,25 @@
 #include "engine/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/UiParts.h"
 
 namespace engine {
 namespace {
 
-void applyGroup(const GameObject& o, UiNode& n) {
-  const auto* g = o.GetComponent<CanvasGroup>();
+void applyGroup(const UiParts& parts, UiNode& n) {
+  const auto* g = parts.group;
   if (!g || !g->enabled()) return;
   n.alpha *= g->alpha;
   n.interactable = n.interactable && g->interactable;
   n.blocksRaycasts = n.blocksRaycasts && g->blocksRaycasts;
 }
 
-void visit(const UiNode& node, const UiVisit& enter, const UiVisit& leave) {
-  enter(node);
+// `node.clipsChildren` is not yet known; it is found here, once, for every visitor.
+void visit(UiNode& node, const UiVisit& enter, const UiVisit& leave) {
   GameObject* obj = node.object;
-  const Rect childClip = ClipsChildren(*obj) ? Intersect(node.clip, node.rect) : node.clip;
+  node.clipsChildren = ClipsChildren(*obj);
+  enter(node);
+  const Rect childClip = node.clipsChildren ? Intersect(node.clip, node.rect) : node.clip;
   const auto arranged = ArrangeChildren(*obj, node.space.local);
   const std::vector<GameObject*> children = obj->children();
   for (size_t i = 0; i < children.size(); ++i) {
@@ -31,7 +34,7 @@ void visit(const UiNode& node, const UiVisit& enter, const UiVisit& leave) {
     n.space = ChildSpace(*ch, node.space, i < arranged.size() ? arranged[i] : std::nullopt);
     n.rect = n.space.screen();
     n.clip = childClip;
-    applyGroup(*ch, n);
+    applyGroup(PartsOf(*ch), n);
     visit(n, enter, leave);
   }
   if (leave) leave(node);
@@ -48,20 +51,17 @@ bool UiNode::Visible() const {
 }
 
 bool ClipsChildren(const GameObject& obj) {
-  if (const auto* m = obj.GetComponent<RectMask>(); m && m->enabled()) return true;
-  if (const auto* s = obj.GetComponent<ScrollRect>(); s && s->enabled() && s->viewportObject() == &obj)
-    return true;
+  const UiParts& parts = PartsOf(obj);
+  if (const auto* m = parts.mask; m && m->enabled()) return true;
+  if (const auto* s = parts.scroll; s && s->enabled() && s->viewportObject() == &obj) return true;
   if (const GameObject* p = obj.parent())
-    if (const auto* s = p->GetComponent<ScrollRect>(); s && s->enabled() && s->viewportObject() == &obj)
-      return true;
+    if (const auto* s = PartsOf(*p).scroll; s && s->enabled() && s->viewportObject() == &obj) return true;
   return false;
 }
 
 bool HasRaycastTarget(const GameObject& obj) {
-  for (const auto& c : obj.components()) {
-    if (c->destroyed() || !c->enabled()) continue;
-    if (const auto* d = dynamic_cast<const UiDrawable*>(c.get()); d && d->IsRaycastTarget()) return true;
-  }
+  for (const UiParts::Drawable& d : PartsOf(obj).drawables)
+    if (d.component->enabled() && d.draw->IsRaycastTarget()) return true;
   return false;
 }
 
@@ -79,7 +79,7 @@ void WalkUi(const UiVisit& enter, const UiVisit& leave) {
     } else {
       root.clip = {0, 0, static_cast<float>(Screen::width), static_cast<float>(Screen::height)};
     }
-    applyGroup(*root.object, root);
+    applyGroup(PartsOf(*root.object), root);
     visit(root, enter, leave);
   }
 }

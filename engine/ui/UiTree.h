@@ -20,6 +20,8 @@ struct UiNode {
   float alpha = 1;            // canvas group fades
   bool interactable = true;   // canvas groups allow input
   bool blocksRaycasts = true;
+  // Its children are clipped to its rectangle (see ClipsChildren).
+  bool clipsChildren = false;
   // Screen points per canvas unit (text sizes scale with it).
   float scale() const { return std::fabs(space.toScreen.sy); }
   // Some of it lies inside its clip.

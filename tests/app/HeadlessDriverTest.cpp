@@ -7,6 +7,7 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <variant>
 
 #include "app/HeadlessDriver.h"
 #include "support/TestHost.h"
@@ -191,7 +192,13 @@ TEST_F(HeadlessDriverTest, AFailingLineStopsWithItsNumberTheReasonAndADump) {
       {"totem-aura 1 2 0\n", 1, "expected totem-aura X Y AURA"},
       {"totem-aura 1 2 x\n", 1, "expected totem-aura X Y AURA"},
       {"totem-aura 1 2 50\n", 1, "no item stands on tile (1, 2)"},
+      {"shop-offer 1 2\n", 1, "expected shop-offer X Y ID"},
+      {"shop-offer 1 2 x\n", 1, "expected shop-offer X Y ID"},
+      {"shop-offer 1 2 3\n", 1, "no item stands on tile (1, 2)"},
       {"expect-no-building 1\n", 1, "expected expect-no-building X Y"},
+      {"set-slider amount\n", 1, "expected set-slider NAME VALUE"},
+      {"set-slider amount many\n", 1, "expected set-slider NAME VALUE"},
+      {"set-slider amount 3\n", 1, "no visible slider \"amount\""},
       {"expect-no-building 1 y\n", 1, "expected expect-no-building X Y"},
   };
   for (const Case& c : cases) {
@@ -278,6 +285,40 @@ TEST_F(HeadlessDriverTest, FramesSecondsDragsAndQuit) {
   EXPECT_EQ(Run("tap-screen 270 430\nquit\nexpect Nothing here\n"), 0) << err.str();
   EXPECT_EQ(okClicks, 1);
   EXPECT_TRUE(Host::quitting());
+}
+
+// Nobody sees a headless frame: frames, taps and drags build no draw list; the checks of the
+// screen and the dump draw the frame they look at, once however often they look.
+TEST_F(HeadlessDriverTest, HeadlessFramesAreDrawnOnlyForTheChecksOfTheScreen) {
+  const auto shows = [this](const std::string& text) {
+    for (const DrawCommand& c : backend.lastFrame().commands)
+      if (const auto* t = std::get_if<DrawText>(&c); t && t->text == text) return true;
+    return false;
+  };
+  EXPECT_EQ(Run("frames 30\ntap-screen 270 430\ndrag 400 50 400 190 4\n"), 0) << err.str();
+  EXPECT_EQ(okClicks, 1);
+  EXPECT_EQ(backend.presented(), 0);
+
+  struct Case {
+    const char* script;
+    long drawn;  // frames drawn by the script
+  };
+  const Case cases[] = {
+      {"frames 1\nexpect Tribe\n", 1},
+      {"frames 1\nexpect-not Nothing here\nexpect Tribe\n", 1},
+      {"frames 1\nexpect-text title Tribe title\nframes 3\n", 1},
+      {"frames 1\ndump\nframes 1\ndump\n", 2},
+      // The check draws the frame; the failing line waits a little and dumps the frame it ends on.
+      {"frames 1\nexpect Nothing here\n", 2},
+      {"expect Tribe\n", 0},                    // the frame was drawn for the line before
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    const long before = backend.presented();
+    Run(c.script);
+    EXPECT_EQ(backend.presented() - before, c.drawn);
+    EXPECT_TRUE(shows("Tribe title"));
+  }
 }
 
 // The end-to-end scripts shipped with the tests, run here in-process on the game's start scene

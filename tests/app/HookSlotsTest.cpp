@@ -48,6 +48,7 @@ const LaterSlot kInstalledLater[] = {
     {"NewGame.ClearAiBoardHook", "the computer tribes' turn and side files"},
     {"ProductionHooks.unlockNeed", "the computer tribes' turn and side files"},
     {"GameEventManager.partyAttackCommand", "the computer tribes' turn and side files"},
+    {"ShopHooks.openTreasure", "treasure panels"},
     {"MapHooks.initMinimap", "roads, scenery, weather, minimap"},
     {"TotemHooks.refreshMinimap", "roads, scenery, weather, minimap"},
     {"MapHooks.fbxFilishBuilding", "troops on the map: bars, floating effects, orders, attacks"},
@@ -64,6 +65,7 @@ const LaterSlot kInstalledLater[] = {
     {"StateHooks.onMovementDamage", "relations and diplomacy, tribe death"},
     {"TotemHooks.partyDead", "relations and diplomacy, tribe death"},
     {"HudHooks.refreshInteractBox", "relations and diplomacy, tribe death"},
+    {"WarehouseHooks.delegateGoTotem", "transport wagons: orders and views"},
 };
 
 // A new game of the first chapter, played up to the map as a player would.

@@ -7,12 +7,17 @@
 
 namespace testhost {
 
-inline void Start(const std::filesystem::path& dataDir, engine::Backend& backend) {
+// The host alone, with no backend (benchmarks that run the game's rules without frames).
+inline void Init(const std::filesystem::path& dataDir) {
   engine::HostOptions o;
   o.resources = KIVA_RESOURCES_DIR;
   o.dataDir = dataDir;
   o.seed = 1;
   engine::Host::Init(o);
+}
+
+inline void Start(const std::filesystem::path& dataDir, engine::Backend& backend) {
+  Init(dataDir);
   engine::Host::SetBackend(&backend);
 }
 
