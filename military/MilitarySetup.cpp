@@ -4,8 +4,10 @@
 #include "core/rules/DataConstructor.h"
 #include "economy/warehouse/WarehouseHooks.h"
 #include "engine/Template.h"
+#include "core/state/StateHooks.h"
 #include "flow/hud/HudHooks.h"
 #include "map/MapHooks.h"
+#include "military/battle/BattleConstructor.h"
 #include "military/barracks/BuildingSoilderHouse.h"
 #include "military/barracks/SoilderHouseData.h"
 #include "military/hero/HeroManager.h"
@@ -19,9 +21,12 @@
 
 namespace military {
 
+void InstallCombatHooks() { StateHooks::normalDamage = &BattleConstructor::NormalDamage; }
+
 void RegisterMilitaryComponents() {
   // Hooks are installed on every call: tests reset them between cases.
   MapHooks::heroPassOneRound = &HeroManager::PassOneRound;
+  InstallCombatHooks();
   static bool done = false;
   if (done) return;
   done = true;

@@ -8,6 +8,7 @@
 #include "core/services/DevelopHelper.h"
 #include "core/state/GameManager.h"
 #include "core/state/HeroData.h"
+#include "core/state/ListIndex.h"
 #include "core/state/PlayerData.h"
 #include "core/state/WeaponData.h"
 
@@ -50,64 +51,11 @@ bool EnemyManager::TryGetIdleHero(const std::string& partyId, std::shared_ptr<He
   return false;
 }
 
-namespace {
-
-using WeaponList = engine::serial::List<std::shared_ptr<WeaponData>>;
-
-// Where the first treasure of each OnlyId sits in a tribe's list: combat reads a hero's
-// treasures several times a hit, and a tribe may hold hundreds. Rebuilt when the list changed;
-// a hit is checked against the treasure it names (ids can be written in place), a miss is
-// confirmed by a walk over the list, so the answer is always the walk's.
-class TreasureIndex {
- public:
-  std::shared_ptr<WeaponData> Find(const WeaponList& list, const std::string& onlyId) {
-    // Lists of games left behind would pile up: start afresh now and then.
-    if (entries_.size() > 64 && !entries_.contains(list.Body())) entries_.clear();
-    Entry& e = entries_[list.Body()];
-    if (!Current(e, list)) Rebuild(e, list);
-    if (auto it = e.first.find(onlyId); it != e.first.end()) {
-      const auto& w = list[it->second];
-      if (w && w->OnlyId == onlyId) return w;
-    }
-    for (std::size_t i = 0; i < list.size(); ++i) {
-      const auto& w = list[i];
-      if (!w || w->OnlyId != onlyId) continue;
-      Rebuild(e, list);
-      return w;
-    }
-    return nullptr;
-  }
-
- private:
-  struct Entry {
-    std::weak_ptr<engine::serial::ListBody<std::shared_ptr<WeaponData>>> body;
-    std::int32_t version = -1;
-    std::size_t size = 0;
-    std::unordered_map<std::string, std::size_t> first;
-  };
-
-  static bool Current(const Entry& e, const WeaponList& list) {
-    return !e.body.expired() && e.body.lock() == list.Shared() && e.version == list.Body()->version &&
-           e.size == list.size();
-  }
-
-  static void Rebuild(Entry& e, const WeaponList& list) {
-    e.body = list.Shared();
-    e.version = list.Body()->version;
-    e.size = list.size();
-    e.first.clear();
-    for (std::size_t i = 0; i < list.size(); ++i)
-      if (list[i]) e.first.try_emplace(list[i]->OnlyId, i);
-  }
-
-  std::unordered_map<const void*, Entry> entries_;
-};
-
-}  // namespace
 
 std::shared_ptr<WeaponData> EnemyManager::GetOnlyWeapon(const std::string& partyId, const std::string& weaponOnlyId) {
   if (auto party = GetParty(partyId)) {
-    static TreasureIndex index;
+    // Combat reads a hero's treasures several times a hit, and a tribe may hold hundreds.
+    static ListIndex<WeaponData, &WeaponData::OnlyId> index;
     if (!party->_weapons.IsNull())
       if (auto w = index.Find(party->_weapons, weaponOnlyId)) return w;
   }

@@ -12,6 +12,7 @@
 #include "core/state/GameEndHooks.h"
 #include "core/state/GameManager.h"
 #include "core/state/HeroData.h"
+#include "core/state/ListIndex.h"
 #include "core/state/PeopleHouses.h"
 #include "core/state/PlayerData.h"
 #include "core/state/StateHooks.h"
@@ -124,10 +125,10 @@ void GameManager::GetPeople(int totemMid, int peopleCount) {
 }
 
 std::shared_ptr<HeroData> GameManager::GetHero(const std::string& onlyId) {
+  // Every hit of a fight reads both troops' heroes: the list is indexed.
+  static ListIndex<HeroData, &HeroData::OnlyId> index;
   if (pdata) {
-    for (const auto& h : pdata->heros) {
-      if (h && h->OnlyId == onlyId) return h;
-    }
+    if (auto h = index.Find(pdata->heros, onlyId)) return h;
   }
   DevelopHelper::Log("hero not found, the null hero stands in: " + onlyId);
   return DataConstructor::GetNullHero();

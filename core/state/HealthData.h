@@ -46,6 +46,10 @@ class HealthData {
   void Cure(int v) { _hp = _hp + v < _maxHp ? _hp + v : _maxHp; }
   // Takes h hit points, down to 0.
   void Damage(int h) { _hp = _hp - h > 0 ? _hp - h : 0; }
+  void AddBuff(std::shared_ptr<BuffData> b) { Buffs().Add(std::move(b)); }
+  void AddDeBuff(std::shared_ptr<BuffData> b) { DeBuffs().Add(std::move(b)); }
+  void DropAllBuff() { Buffs().Clear(); }
+  void DropAllDeBuff() { DeBuffs().Clear(); }
 
   template <class V>
   void Members(V& v) {

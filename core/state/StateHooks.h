@@ -39,6 +39,10 @@ struct StateHooks {
   // (EnemyManager.OnBuildingDamage). Default: relations do not react yet.
   static inline engine::Hook<void(const std::string& attackerPartyId, const std::string& victimPartyId, int dmg)>
       onBuildingDamage{"StateHooks.onBuildingDamage"};
+  // The other tribes: a troop of `victim` lost dmg soldiers to `attacker`, "" when the attacker
+  // is no map item (EnemyManager.OnMovementDamage). Default: relations do not react yet.
+  static inline engine::Hook<void(const std::string& attackerPartyId, const std::string& victimPartyId, int dmg)>
+      onMovementDamage{"StateHooks.onMovementDamage"};
   // The combat formula (BattleConstructor.NormalDamage). Default: 0, as for a pair it has no rule for.
   static inline engine::Hook<int(IAttack* attacker, IHealth* victim, const engine::serial::List<SkillData>& attackerSkills,
                                   const engine::serial::List<SkillData>& victimSkills)>
@@ -55,6 +59,7 @@ struct StateHooks {
     addPlayerEvent = nullptr;
     addBuildInfo = nullptr;
     onBuildingDamage = nullptr;
+    onMovementDamage = nullptr;
     normalDamage = nullptr;
   }
 };

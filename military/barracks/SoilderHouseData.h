@@ -11,6 +11,7 @@
 namespace KivaConfigReader {
 class SoilderHouseConfig;
 }
+class SoilderItemData;
 
 // A barracks with up to three recruiting slots; a slot may be null until first used. Made by
 // the record factory for the MilitaryBase kind.
@@ -37,6 +38,12 @@ class SoilderHouseData : public MapBuildingData {
   std::shared_ptr<const KivaConfigReader::SoilderHouseConfig> Config() const;
   // The slots the barracks offers at its level (0 without a row).
   int MaxDotCount() const;
+
+  // The troop's soldiers fit into the free room of the built slots of its type.
+  bool CanGoHome(const SoilderItemData& s) const;
+  // Takes the troop's soldiers back: the built slots of its type are filled in order, and what
+  // finds no room is lost. The troop's hero is free again; removing the troop is the caller's.
+  void GoHome(SoilderItemData& s);
 
   template <class V>
   void Members(V& v) {

@@ -1,22 +1,19 @@
 #include "military/walls/AttackerBuildingData.h"
 
 #include "core/rules/AttackerConfig.h"
+#include "military/battle/AttackerColumn.h"
 
-std::shared_ptr<const KivaConfigReader::AttackerConfig> AttackerBuildingData::Config() const {
+std::shared_ptr<const KivaConfigReader::AttackerConfig> AttackerBuildingData::Config() {
   return KivaConfigReader::AttackerConfig::Find(PrefabId);
 }
 
-int AttackerBuildingData::AttackValue() const {
-  auto row = Config();
-  return row ? row->AttackValue : 0;
-}
+int AttackerBuildingData::AttackValue() { return AttackerColumn(PrefabId, &KivaConfigReader::AttackerConfig::AttackValue); }
 
-int AttackerBuildingData::Range() const {
-  auto row = Config();
-  return row ? row->AttackRange : 0;
-}
+int AttackerBuildingData::Range() { return AttackerColumn(PrefabId, &KivaConfigReader::AttackerConfig::AttackRange); }
 
-int AttackerBuildingData::FilterRange() const {
-  auto row = Config();
-  return row ? row->FilterRange : 0;
+int AttackerBuildingData::FilterRange() { return AttackerColumn(PrefabId, &KivaConfigReader::AttackerConfig::FilterRange); }
+
+DamagePackage AttackerBuildingData::DoAttack(Dot /*commander*/, IHealth* attacker) {
+  if (!attacker) return DamagePackage();
+  return attacker->Damage(this, engine::serial::List<SkillData>());
 }

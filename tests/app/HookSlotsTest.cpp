@@ -15,6 +15,7 @@
 #include "app/GameSetup.h"
 #include "app/HeadlessDriver.h"
 #include "support/StartScripts.h"
+#include "support/GameScriptTest.h"
 #include "support/TestHost.h"
 #include "core/state/GameManager.h"
 #include "core/state/StateHooks.h"
@@ -47,14 +48,19 @@ const LaterSlot kInstalledLater[] = {
     {"NewGame.ClearAiBoardHook", "the computer tribes' turn and side files"},
     {"ProductionHooks.unlockNeed", "the computer tribes' turn and side files"},
     {"GameEventManager.partyAttackCommand", "the computer tribes' turn and side files"},
-    {"StateHooks.normalDamage", "heroes, treasures, combat formula"},
     {"ShopHooks.openTreasure", "treasure panels"},
     {"MapHooks.fbxFilishBuilding", "troops on the map: bars, floating effects, orders, attacks"},
     {"MapHooks.fbxFilishUping", "troops on the map: bars, floating effects, orders, attacks"},
     {"MapHooks.fbxFilishCrash", "troops on the map: bars, floating effects, orders, attacks"},
     {"MapHooks.fbxShowBoom", "troops on the map: bars, floating effects, orders, attacks"},
     {"MapHooks.fbxClickToGetAssets", "troops on the map: bars, floating effects, orders, attacks"},
+    {"TroopViewHooks.refreshHealthBar", "troops on the map: bars, floating effects, orders, attacks"},
+    {"TroopViewHooks.showGoTo", "troops on the map: bars, floating effects, orders, attacks"},
+    {"TroopViewHooks.showGoHome", "troops on the map: bars, floating effects, orders, attacks"},
+    {"TroopViewHooks.showDoAttack", "troops on the map: bars, floating effects, orders, attacks"},
+    {"TroopViewHooks.showFbx", "troops on the map: bars, floating effects, orders, attacks"},
     {"StateHooks.onBuildingDamage", "relations and diplomacy, tribe death"},
+    {"StateHooks.onMovementDamage", "relations and diplomacy, tribe death"},
     {"TotemHooks.partyDead", "relations and diplomacy, tribe death"},
     {"HudHooks.refreshInteractBox", "relations and diplomacy, tribe death"},
     {"WarehouseHooks.delegateGoTotem", "transport wagons: orders and views"},
@@ -63,38 +69,9 @@ const LaterSlot kInstalledLater[] = {
 // A new game of the first chapter, played up to the map as a player would.
 const std::string kStartFirstChapter = startscripts::kNewFirstChapterGame + "expect 1100/\n";
 
-class HookSlotsTest : public ::testing::Test {
+class HookSlotsTest : public testhost::GameScriptTest {
  protected:
-  HeadlessBackend backend;
-  std::ostringstream out, err;
-  std::filesystem::path dataDir;
-
-  void SetUp() override {
-    World::Reset();
-    Input::Reset();
-    EventSystem::Reset();
-    dataDir = std::filesystem::temp_directory_path() / ("kiva-hooks-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dataDir);
-    testhost::Start(dataDir, backend);
-    kiva::SetUpGame();
-    World::LoadScene("start");
-  }
-
-  void TearDown() override {
-    DevLog::SetSink({});
-    HeadlessDriver::SetTileToScreen({});
-    Host::SetBackend(nullptr);
-    World::Reset();
-    Input::Reset();
-    EventSystem::Reset();
-    GameManager::Reset();
-    std::filesystem::remove_all(dataDir);
-  }
-
-  int Run(const std::string& script) {
-    std::istringstream in(script);
-    return RunHeadlessScript(in, out, err);
-  }
+  HookSlotsTest() : GameScriptTest("hooks") {}
 };
 
 TEST_F(HookSlotsTest, AfterTheSetUpAndAMapStartEverySlotIsInstalledButThoseOfLaterIssues) {

@@ -23,7 +23,7 @@ class Buildings : public StateTest {
 };
 
 // An attacker standing on the map, owned by Party1.
-struct Raider : SoilderItemData, IAttack {
+struct Raider : SoilderItemData {
   Raider() : SoilderItemData("infantry", 1500000009) { _partyId = "Party1"; }
   MapItem* Item() override { return nullptr; }
   int AttackValue() override { return 0; }
