@@ -213,9 +213,8 @@ bool ExpectFigures(const std::vector<std::string_view>& w, std::string& error) {
     return false;
   }
   const int shown = ShownFigures(w[0]);
-  if (n == 0 ? shown == 0 : shown >= n) return true;
-  error = "the map shows " + std::to_string(shown) + " " + std::string(w[0]) + " figures, not " +
-          (n == 0 ? std::string("none") : "at least " + std::to_string(n));
+  if (shown == n) return true;
+  error = "the map shows " + std::to_string(shown) + " " + std::string(w[0]) + " figures, not " + std::to_string(n);
   return false;
 }
 
