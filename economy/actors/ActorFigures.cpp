@@ -12,11 +12,6 @@ namespace {
 
 float Distance(engine::Vec3 a, engine::Vec3 b) { return (a - b).Length(); }
 
-void ReadInt(const nlohmann::json& s, const char* key, int& value) {
-  auto it = s.find(key);
-  if (it != s.end() && it->is_number()) value = it->get<int>();
-}
-
 }  // namespace
 
 // ---- HouseMan
@@ -92,8 +87,8 @@ void HouseMan::IdleAgain() {
 
 void FieldMan::Configure(const nlohmann::json& s) {
   ActorAnimator::Configure(s);
-  ReadInt(s, "fieldWorkTime", fieldWorkTime);
-  ReadInt(s, "sittintTime", sittintTime);
+  uibind::Read(s, "fieldWorkTime", fieldWorkTime);
+  uibind::Read(s, "sittintTime", sittintTime);
   FieldWorkTime = static_cast<float>(fieldWorkTime);
   SittingTime = static_cast<float>(sittintTime);
 }

@@ -6,6 +6,7 @@
 
 #include "core/services/DevelopHelper.h"
 #include "core/state/GameManager.h"
+#include "core/ui/UiBind.h"
 #include "economy/actors/ActorFigures.h"
 #include "economy/assetmono/AssetMonoData.h"
 #include "economy/building/BuildingPerformanceBase.h"
@@ -22,14 +23,19 @@ namespace {
 
 bool Working(const MapBuildingData& d) { return d.State == BuildingState::Working; }
 
-void ReadText(const nlohmann::json& s, const char* key, std::string& value) {
-  auto it = s.find(key);
-  if (it != s.end() && it->is_string()) value = it->get<std::string>();
-}
-
-int ReadLevel(const nlohmann::json& entry, const char* key) {
-  auto it = entry.find(key);
-  return it != entry.end() && it->is_number() ? it->get<int>() : 0;
+// The list of level entries under "actorPathes", each read by `read`; a missing or malformed
+// list leaves `out` as it is.
+template <class Entry, class ReadEntry>
+void ReadEntries(const nlohmann::json& s, std::vector<Entry>& out, ReadEntry read) {
+  auto it = s.find("actorPathes");
+  if (it == s.end() || !it->is_array()) return;
+  out.clear();
+  for (const auto& entry : *it) {
+    if (!entry.is_object()) continue;
+    Entry e;
+    read(entry, e);
+    out.push_back(std::move(e));
+  }
 }
 
 }  // namespace
@@ -85,7 +91,7 @@ std::vector<engine::Vec3> ActorPerformance::World(const std::vector<engine::Vec3
 
 void HouseActorPerformance::Configure(const nlohmann::json& s) {
   ReadPoints(s, "actorPathes", actorPathes);
-  ReadText(s, "manGo", manGo);
+  uibind::Read(s, "manGo", manGo);
 }
 
 int HouseActorPerformance::FigureCount(int population) {
@@ -108,18 +114,12 @@ void HouseActorPerformance::LoadActors(const std::shared_ptr<MapItemData>& t) {
 // ---- Markets
 
 void MarketActorPerformance::Configure(const nlohmann::json& s) {
-  ReadText(s, "manGo", manGo);
-  auto it = s.find("actorPathes");
-  if (it == s.end() || !it->is_array()) return;
-  actorPathes.clear();
-  for (const auto& entry : *it) {
-    if (!entry.is_object()) continue;
-    ActorLvPosPair pair;
-    pair.Lv = ReadLevel(entry, "Lv");
+  uibind::Read(s, "manGo", manGo);
+  ReadEntries(s, actorPathes, [](const nlohmann::json& entry, ActorLvPosPair& pair) {
+    uibind::Read(entry, "Lv", pair.Lv);
     ReadPoints(entry, "Positions", pair.Positions);
     ReadPoints(entry, "NotPositions", pair.NotPositions);
-    actorPathes.push_back(std::move(pair));
-  }
+  });
 }
 
 std::vector<engine::Vec3> MarketActorPerformance::CollectPoints(const std::vector<ActorLvPosPair>& pairs, int lv) {
@@ -149,16 +149,10 @@ void MarketActorPerformance::LoadActors(const std::shared_ptr<MapItemData>& t) {
 // ---- Pastures
 
 void PastrueActorPerformance::Configure(const nlohmann::json& s) {
-  auto it = s.find("actorPathes");
-  if (it == s.end() || !it->is_array()) return;
-  actorPathes.clear();
-  for (const auto& entry : *it) {
-    if (!entry.is_object()) continue;
-    ActorPathPair pair;
-    pair.lv = ReadLevel(entry, "lv");
+  ReadEntries(s, actorPathes, [](const nlohmann::json& entry, ActorPathPair& pair) {
+    uibind::Read(entry, "lv", pair.lv);
     ReadPoints(entry, "pos", pair.pos);
-    actorPathes.push_back(std::move(pair));
-  }
+  });
 }
 
 std::vector<engine::Vec3> PastrueActorPerformance::CollectPoints(const std::vector<ActorPathPair>& pairs, int lv) {
@@ -200,7 +194,7 @@ void PastrueActorPerformance::LoadActors(const std::shared_ptr<MapItemData>& t) 
 
 void StandingActorPerformance::Configure(const nlohmann::json& s) {
   ReadPoints(s, "actorPathes", actorPathes);
-  ReadText(s, "manGo", manGo);
+  uibind::Read(s, "manGo", manGo);
 }
 
 template <class T>

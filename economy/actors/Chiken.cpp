@@ -29,8 +29,8 @@ void Chiken::Configure(const nlohmann::json& s) {
   uibind::Read(s, "clickAudio", clickAudio);
   uibind::Read(s, "walkRange", data.walkRange);
   uibind::Read(s, "charactor", data.charactor);
-  if (auto it = s.find("eatTime"); it != s.end() && it->is_number()) data.eatTime = it->get<int>();
-  if (auto it = s.find("sleepTime"); it != s.end() && it->is_number()) data.sleepTime = it->get<int>();
+  uibind::Read(s, "eatTime", data.eatTime);
+  uibind::Read(s, "sleepTime", data.sleepTime);
   std::vector<std::string> names;
   uibind::Read(s, "states", names);
   if (!names.empty()) {

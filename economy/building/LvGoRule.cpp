@@ -12,7 +12,7 @@ void LvGoNames::Read(const nlohmann::json& s, const char* key) {
   for (const auto& entry : *it) {
     if (!entry.is_object()) continue;
     int lv = 0;
-    if (auto l = entry.find("Lv"); l != entry.end() && l->is_number()) lv = l->get<int>();
+    uibind::Read(entry, "Lv", lv);
     std::vector<std::string> names;
     uibind::Read(entry, "Gos", names);
     groups.emplace_back(lv, std::move(names));

@@ -4,12 +4,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/ui/UiBind.h"
 #include "economy/actors/ActorFigures.h"
 #include "economy/actors/ActorPerformance.h"
 #include "economy/field/FieldData.h"
 
 void FieldPerformance::Configure(const nlohmann::json& s) {
-  if (auto it = s.find("manGo"); it != s.end() && it->is_string()) manGo = it->get<std::string>();
+  uibind::Read(s, "manGo", manGo);
   ReadPoints(s, "manPath", manPath);
   ReadPoints(s, "manSildePath", manSildePath);
   ReadPoints(s, "sitPos", sitPos);
