@@ -9,7 +9,9 @@
 #include "core/state/GameManager.h"
 #include "core/state/IHealth.h"
 #include "core/state/PlayerData.h"
+#include "economy/actors/ActorFigures.h"
 #include "economy/totem/TotemData.h"
+#include "engine/World.h"
 #include "engine/render/SpriteRenderer.h"
 #include "map/MapManager.h"
 #include "map/background/BackgroundManager.h"
@@ -187,6 +189,35 @@ bool CaptureTotem(const std::vector<std::string_view>& w, std::string& error) {
   return true;
 }
 
+// The figures of one class (or all of them, "all") that stand shown on the map now.
+int ShownFigures(std::string_view kind) {
+  int n = 0;
+  for (engine::GameObject* root : engine::World::Roots()) {
+    if (!root || root->destroyed() || !root->activeInHierarchy()) continue;
+    for (ActorAnimator* f : root->GetComponentsInChildren<ActorAnimator>()) {
+      const bool match = kind == "all" || (kind == "HouseMan" && dynamic_cast<HouseMan*>(f)) ||
+                         (kind == "FieldMan" && dynamic_cast<FieldMan*>(f)) || (kind == "MarketMan" && dynamic_cast<MarketMan*>(f)) ||
+                         (kind == "AnimalActor" && dynamic_cast<AnimalActor*>(f)) || (kind == "TotemMan" && dynamic_cast<TotemMan*>(f)) ||
+                         (kind == "TreeMan" && dynamic_cast<TreeMan*>(f)) || (kind == "StoneMan" && dynamic_cast<StoneMan*>(f)) ||
+                         (kind == "WalkMan" && dynamic_cast<WalkMan*>(f));
+      if (match) ++n;
+    }
+  }
+  return n;
+}
+
+bool ExpectFigures(const std::vector<std::string_view>& w, std::string& error) {
+  int n = 0;
+  if (w.size() != 2 || !Int(w[1], n) || n < 0) {
+    error = "expected expect-figures KIND N (HouseMan, FieldMan, MarketMan, AnimalActor, TotemMan, TreeMan, StoneMan, WalkMan or all)";
+    return false;
+  }
+  const int shown = ShownFigures(w[0]);
+  if (shown == n) return true;
+  error = "the map shows " + std::to_string(shown) + " " + std::string(w[0]) + " figures, not " + std::to_string(n);
+  return false;
+}
+
 }  // namespace
 
 std::optional<bool> Run(std::string_view cmd, const std::vector<std::string_view>& w, std::string& error) {
@@ -196,6 +227,7 @@ std::optional<bool> Run(std::string_view cmd, const std::vector<std::string_view
   if (cmd == "expect-minimap") return ExpectMinimap(w, error);
   if (cmd == "expect-minimap-icons") return ExpectMinimapIcons(w, error);
   if (cmd == "capture-totem") return CaptureTotem(w, error);
+  if (cmd == "expect-figures") return ExpectFigures(w, error);
   return std::nullopt;
 }
 

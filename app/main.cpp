@@ -61,6 +61,8 @@ Script lines (blank lines and # comments are ignored):
   capture-totem X Y TRIBE       the totem on tile X,Y is captured by that tribe, as after a siege
   expect-road X Y PIECE         the road on tile X,Y shows that piece (p1ud, sd_w, ...; none)
   expect-weather NAME           the weather effect shown (rain, bigSnow, ...; none)
+  expect-figures KIND N         N figures of KIND are shown (HouseMan, FieldMan, MarketMan,
+                                AnimalActor, TotemMan, TreeMan, StoneMan, WalkMan; all)
   expect-props winter|plain     every scenery prop shows its winter picture (or none does)
   expect-minimap X Y TRIBE      the minimap icon of the totem on X,Y has that tribe's colour
   expect-minimap-icons N        the minimap shows N icons

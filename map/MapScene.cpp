@@ -108,6 +108,8 @@ engine::GameObject* BuildMapScene() {
   engine::GameObject::Create("Background")->AddComponent<BackgroundManager>();
   engine::GameObject::Create("Ground")->AddComponent<MapGround>();
   engine::GameObject::Create("InputHandler")->AddComponent<InputHandler>();
+  // The road walker key, when the layers above provide it.
+  if (engine::Templates::Exists("building2d/actors/ActorSpwaner")) engine::Templates::Instantiate("building2d/actors/ActorSpwaner");
   // The season effects follow the main camera, in front of the map.
   if (engine::GameObject* weather = engine::Templates::Instantiate("Weather/weather", camera)) {
     weather->name = "Weather";

@@ -8,6 +8,7 @@
 #include "core/services/ObjectPool.h"
 #include "core/state/GameManager.h"
 #include "core/state/PlayerData.h"
+#include "economy/actors/ActorComponents.h"
 #include "economy/assetmono/AssetMono.h"
 #include "economy/bookhouse/BuildingBookHouse.h"
 #include "economy/building/Building2dUi.h"
@@ -62,6 +63,7 @@ void RegisterBuildingViewComponents() {
   ComponentRegistry::Register<MarketUI>("MarketUI");
   ComponentRegistry::Register<Tree>("Tree");
   ComponentRegistry::Register<Stone>("Stone");
+  RegisterActorComponents();
 }
 
 void ProvideBuildingViewTemplates(ObjectPool& pool) {
