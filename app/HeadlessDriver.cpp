@@ -442,8 +442,11 @@ bool HeadlessDriver::shopOffer(std::string_view args, std::string& error) {
     error = "the shop offer table has no row " + std::to_string(id);
     return false;
   }
-  // As the totem's weekly draw adds it, after the offers it holds.
+  // Before the offers the weekly draw put there, so a script finds it as the first cell of
+  // its tab whatever the draw was.
   totem->ShopGoods().Add(TotemOffers::NewOffer(*row, totem->Mid));
+  auto& offers = totem->ShopGoods().Items();
+  std::rotate(offers.begin(), offers.end() - 1, offers.end());
   StateHooks::refreshHud();
   return frames(1, error);
 }

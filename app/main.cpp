@@ -56,7 +56,7 @@ Script lines (blank lines and # comments are ignored):
   damage-tile X Y HP            the building on tile X,Y loses HP hit points (fewer than it has)
   set-date Y M W                the calendar jumps to that date (no round played)
   totem-aura X Y AURA           the totem on tile X,Y gains aura as from sacrifices (full: a level)
-  shop-offer X Y ID             the totem on tile X,Y offers row ID of the shop offer table
+  shop-offer X Y ID             the totem on tile X,Y offers row ID of the shop offer table first
   set-slider NAME VALUE         move the visible slider with this name (or path end) to VALUE
   capture-totem X Y TRIBE       the totem on tile X,Y is captured by that tribe, as after a siege
   expect-road X Y PIECE         the road on tile X,Y shows that piece (p1ud, sd_w, ...; none)
