@@ -16,6 +16,8 @@
 #include "military/troop/SoilderItemData.h"
 #include "military/walls/AttackerBuildingData.h"
 #include "military/walls/BuildingWallBase.h"
+#include "military/walls/DefenceBuildingBase.h"
+#include "military/walls/WallPanel.h"
 #include "military/walls/DefenceBuildingData.h"
 #include "military/walls/WallData.h"
 
@@ -37,7 +39,14 @@ void RegisterMilitaryComponents() {
     return std::make_shared<TransporterData>("transporter", mid, pos, hp, hero, party, home, std::move(goods));
   };
   engine::ComponentRegistry::Register<BuildingSoilderHouse>("BuildingSoilderHouse");
+  engine::ComponentRegistry::Register<DefenceBuildingBase>("DefenceBuildingBase");
+  engine::ComponentRegistry::Register<AttackerBuildingBase>("AttackerBuildingBase");
+  engine::ComponentRegistry::Register<Bartizan>("Bartizan");
+  engine::ComponentRegistry::Register<DefenceBuildingUI>("DefenceBuildingUI");
   engine::ComponentRegistry::Register<BuildingWallBase>("BuildingWallBase");
+  engine::ComponentRegistry::Register<BuildingSandWall>("BuildingSandWall");
+  engine::ComponentRegistry::Register<BuildingStoneWall>("BuildingStoneWall");
+  engine::ComponentRegistry::Register<WallPanel>("WallPanel");
 }
 
 void RegisterBuildingKinds() {

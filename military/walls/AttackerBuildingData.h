@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/state/IHealth.h"
 #include "military/walls/DefenceBuildingData.h"
@@ -30,6 +31,13 @@ class AttackerBuildingData : public DefenceBuildingData, public IAttack {
   // The target's hit with this tower as attacker and no attacker skills (a troop loses 50
   // soldiers at most). No game path calls it: the towers never strike.
   DamagePackage DoAttack(Dot commander, IHealth* attacker) override;
+
+  // The damageable items on the tiles within the tower's reach (one per tile lookup), leaving
+  // out everything of the player's party.
+  std::vector<IHealth*> AroundHealth();
+  // The round: the tower gathers its targets and strikes none of them, then the common building
+  // round.
+  void PassOneRound() override;
 
   template <class V>
   void Members(V& v) {

@@ -15,6 +15,9 @@ class DefenceBuildingData : public MapBuildingData {
   DefenceBuildingData() = default;
   DefenceBuildingData(std::string prefabId, int mid) : MapBuildingData(std::move(prefabId), mid) {}
 
+  // The common building round; a defence building adds nothing.
+  void PassOneRound() override { MapBuildingData::PassOneRound(); }
+
   template <class V>
   void Members(V& v) {
     v.template Base<MapBuildingData>(*this);

@@ -15,6 +15,8 @@ class WallData : public DefenceBuildingData {
   WallData() = default;
   WallData(std::string prefabId, int mid) : DefenceBuildingData(std::move(prefabId), mid) {}
 
+  void PassOneRound() override { DefenceBuildingData::PassOneRound(); }
+
   template <class V>
   void Members(V& v) {
     v.template Base<DefenceBuildingData>(*this);
