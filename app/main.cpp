@@ -58,6 +58,10 @@ Script lines (blank lines and # comments are ignored):
   totem-aura X Y AURA           the totem on tile X,Y gains aura as from sacrifices (full: a level)
   shop-offer X Y ID             the totem on tile X,Y offers row ID of the shop offer table
   set-slider NAME VALUE         move the visible slider with this name (or path end) to VALUE
+  troop-bar X Y SOLDIERS MAX STATE [+BUFF|-DEBUFF ...]
+                                a troop bar over tile X,Y led by the player's first hero; STATE
+                                idle, acted or enemy; buff and debuff icons by id
+  fbx-damage X Y NUM            a damage number rising from tile X,Y
   wheel SX SY N                 turn the mouse wheel N notches over a screen point (+ in, - out)
   expect TEXT | expect-not TEXT some visible text contains TEXT (or none does)
   expect-text PATH TEXT         the visible text at the end of PATH shows exactly TEXT

@@ -14,6 +14,8 @@
 #include "military/hero/HeroSelectPanelBuilding.h"
 #include "military/transport/TransporterData.h"
 #include "military/troop/SoilderItemData.h"
+#include "military/troop/SoilderItemHealth.h"
+#include "military/troop/SoilderItemUI.h"
 #include "military/walls/AttackerBuildingData.h"
 #include "military/walls/BuildingWallBase.h"
 #include "military/walls/DefenceBuildingData.h"
@@ -38,6 +40,8 @@ void RegisterMilitaryComponents() {
   };
   engine::ComponentRegistry::Register<BuildingSoilderHouse>("BuildingSoilderHouse");
   engine::ComponentRegistry::Register<BuildingWallBase>("BuildingWallBase");
+  engine::ComponentRegistry::Register<SoilderItemHealth>("SoilderItemHealth");
+  engine::ComponentRegistry::Register<SoilderItemUI>("SoilderItemUI");
 }
 
 void RegisterBuildingKinds() {

@@ -13,7 +13,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "flow/user/UserManager.h"
-#include "map/MapHooks.h"
+#include "map/fbx/FbxManager.h"
 #include "map/view/PlaceholderView.h"
 
 namespace {
@@ -53,7 +53,7 @@ void BuildingTotem::RefreshOnDamage() {
 }
 
 void BuildingTotem::OnDead(IAttack* /*attacker*/, const std::vector<engine::Vec3>& buildingPos) {
-  for (const engine::Vec3& p : buildingPos) MapHooks::fbxShowBoom(p);
+  FbxManager::Boom(buildingPos);
   if (buildingData) OnSpwan(buildingData);
 }
 
