@@ -308,6 +308,7 @@ class MapTest : public ::testing::Test {
   // them leaves empty.
   void ShipPopUpPictures() {
     const std::filesystem::path shipped = KIVA_RESOURCES_DIR;
+    std::filesystem::create_directories(root / "res" / "Art");
     for (const char* folder : {"Art/goods", "Art/buildingIcon"})
       std::filesystem::copy(shipped / folder, root / "res" / folder, std::filesystem::copy_options::recursive);
     engine::Resources::ClearCaches();

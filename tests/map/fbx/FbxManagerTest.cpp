@@ -47,7 +47,7 @@ class Fbx : public maptest::MapTest {
     SkillData s;
     s.SkillName = name;
     s.TriggerTime = when;
-    s.picPath = "Art/SkillPic/h1_skill";
+    s.picPath = "Art/goods/wood";
     return s;
   }
 };
@@ -122,7 +122,7 @@ TEST_F(Fbx, SkillRowsTakeTheColourOfWhenTheyFired) {
   SkillFbx* list = Live<SkillFbx>()[0];
   EXPECT_EQ(list->gameObject()->position(), (engine::Vec3{12, -6, 35}));
   ASSERT_EQ(list->rows.size(), 4u);
-  const engine::Color untouched = list->Item->outline->color;
+  const engine::Color untouched = list->Item->gameObject()->FindComponent<engine::Image>("outline")->color;
   const struct {
     const char* name;
     engine::Color frame;
@@ -133,7 +133,7 @@ TEST_F(Fbx, SkillRowsTakeTheColourOfWhenTheyFired) {
     EXPECT_TRUE(row->gameObject()->activeSelf());
     EXPECT_EQ(row->gameObject()->parent(), list->container);
     EXPECT_EQ(row->txt->text, rows[i].name);
-    EXPECT_EQ(row->img->sprite, "Art/SkillPic/h1_skill");
+    EXPECT_EQ(row->img->sprite, "Art/goods/wood");
     EXPECT_EQ(row->outline->color, rows[i].frame);
     EXPECT_EQ(row->outline2->color, rows[i].frame);
   }

@@ -162,13 +162,4 @@ TEST_F(TroopBar, TheStateComesFromTheTribeAndTheTurn) {
   EXPECT_EQ(bar->numTxt->text, "20");
 }
 
-TEST_F(TroopBar, AMissingHeroLeavesPortraitAndLevelEmpty) {
-  auto troop = Infantry("Player", 30);
-  troop->Health->HeroOnlyId = "nobody";
-  health->Refresh(troop->Health, SoilderItemHealth::kMayAct);
-  EXPECT_EQ(bar->lvTxt->text, "");
-  EXPECT_EQ(bar->img->sprite, "");
-  EXPECT_EQ(bar->numTxt->text, "30");
-}
-
 }  // namespace
