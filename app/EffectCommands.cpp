@@ -24,19 +24,6 @@ namespace {
 constexpr const char* kBarTemplate = "building2d/soilderHpBar";
 constexpr long kMaxTile = 100000;
 
-std::vector<std::string_view> Words(std::string_view s) {
-  std::vector<std::string_view> out;
-  std::size_t i = 0;
-  while (i < s.size()) {
-    while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
-    std::size_t j = i;
-    while (j < s.size() && s[j] != ' ' && s[j] != '\t') ++j;
-    if (j > i) out.push_back(s.substr(i, j - i));
-    i = j;
-  }
-  return out;
-}
-
 bool Whole(std::string_view s, long& v, long lo, long hi) {
   const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
   return ec == std::errc() && end == s.data() + s.size() && v >= lo && v <= hi;
@@ -107,12 +94,11 @@ bool Damage(const std::vector<std::string_view>& w, std::string& error) {
 
 bool Handles(std::string_view cmd) { return cmd == "troop-bar" || cmd == "fbx-damage"; }
 
-bool Run(std::string_view cmd, std::string_view args, std::string& error) {
+bool Run(std::string_view cmd, const std::vector<std::string_view>& w, std::string& error) {
   if (!GameManager::pdata || !MapManager::Instance) {
     error = "no map is shown";
     return false;
   }
-  const auto w = Words(args);
   return cmd == "troop-bar" ? TroopBar(w, error) : Damage(w, error);
 }
 

@@ -6,10 +6,12 @@
 //   fbx-damage X Y NUM                                     a damage number rising from tile X,Y
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace effectcommands {
 // Whether `cmd` is one of the lines above.
 bool Handles(std::string_view cmd);
-// Runs it; false with the reason when the arguments are wrong or no map is shown.
-bool Run(std::string_view cmd, std::string_view args, std::string& error);
+// Runs it on the line's words after the command; false with the reason when the arguments are
+// wrong or no map is shown.
+bool Run(std::string_view cmd, const std::vector<std::string_view>& args, std::string& error);
 }  // namespace effectcommands

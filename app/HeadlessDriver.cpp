@@ -587,7 +587,7 @@ bool HeadlessDriver::RunLine(std::string_view raw, std::string& error) {
   if (cmd == "totem-aura") return totemAura(args, error);
   if (cmd == "shop-offer") return shopOffer(args, error);
   if (cmd == "set-slider") return setSlider(args, error);
-  if (effectcommands::Handles(cmd)) return effectcommands::Run(cmd, args, error) && frames(1, error);
+  if (effectcommands::Handles(cmd)) return effectcommands::Run(cmd, words(args), error) && frames(1, error);
   if (cmd == "drag") {
     if (!numbers(args, 5, n, error, "drag SX1 SY1 SX2 SY2 FRAMES")) return false;
     if (n[4] < 1 || n[4] > 100000 || n[4] != std::floor(n[4])) {
