@@ -33,6 +33,9 @@
 //                                         map and the HUD are drawn for its season
 //   totem-aura X Y AURA                   the totem on tile X,Y gains AURA as from sacrifices (a full
 //                                         aura raises its level)
+//   troop-bar X Y SOLDIERS MAX STATE [+BUFF|-DEBUFF ...]   a troop bar over tile X,Y (see
+//                                         app/EffectCommands.h); STATE idle, acted or enemy
+//   fbx-damage X Y NUM                    a damage number rising from tile X,Y
 //   wheel SX SY N                         the mouse over screen point SX,SY turns its wheel N notches
 //                                         (positive up: zoom in; negative down: zoom out)
 //   dump                                  the visible UI, one control a line (the checks of the

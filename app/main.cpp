@@ -66,6 +66,10 @@ Script lines (blank lines and # comments are ignored):
   expect-props winter|plain     every scenery prop shows its winter picture (or none does)
   expect-minimap X Y TRIBE      the minimap icon of the totem on X,Y has that tribe's colour
   expect-minimap-icons N        the minimap shows N icons
+  troop-bar X Y SOLDIERS MAX STATE [+BUFF|-DEBUFF ...]
+                                a troop bar over tile X,Y led by the player's first hero; STATE
+                                idle, acted or enemy; buff and debuff icons by id
+  fbx-damage X Y NUM            a damage number rising from tile X,Y
   wheel SX SY N                 turn the mouse wheel N notches over a screen point (+ in, - out)
   expect TEXT | expect-not TEXT some visible text contains TEXT (or none does)
   expect-text PATH TEXT         the visible text at the end of PATH shows exactly TEXT

@@ -59,17 +59,6 @@ struct MapHooks {
   // pool forgets its templates); template names left without one get a stand-in.
   static inline engine::Hook<void(ObjectPool& pool)> provideViewTemplates{"MapHooks.provideViewTemplates"};
 
-  // ---- The floating-effect service (FbxManager), when it exists.
-  // The pop-ups over a view's position when a construction or an upgrade is accepted and when a
-  // building is demolished (the template id tells which picture).
-  static inline engine::Hook<void(const std::string& prefabId, engine::Vec3 pos)> fbxFilishBuilding{"MapHooks.fbxFilishBuilding"};
-  static inline engine::Hook<void(const std::string& prefabId, engine::Vec3 pos)> fbxFilishUping{"MapHooks.fbxFilishUping"};
-  static inline engine::Hook<void(const std::string& prefabId, engine::Vec3 pos)> fbxFilishCrash{"MapHooks.fbxFilishCrash"};
-  // An explosion at a map position (a building torn down by a totem's capture).
-  static inline engine::Hook<void(engine::Vec3 pos)> fbxShowBoom{"MapHooks.fbxShowBoom"};
-  // Collected goods floating up from a view's position.
-  static inline engine::Hook<void(const std::vector<SingleReward>& goods, engine::Vec3 pos)> fbxClickToGetAssets{"MapHooks.fbxClickToGetAssets"};
-
   static void Reset() {
     initHud = nullptr;
     writeMsgLog = nullptr;
@@ -90,10 +79,5 @@ struct MapHooks {
     isAssetMono = nullptr;
     troopBarracksMid = nullptr;
     provideViewTemplates = nullptr;
-    fbxFilishBuilding = nullptr;
-    fbxFilishUping = nullptr;
-    fbxFilishCrash = nullptr;
-    fbxShowBoom = nullptr;
-    fbxClickToGetAssets = nullptr;
   }
 };

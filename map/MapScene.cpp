@@ -26,6 +26,9 @@
 #include "map/camera/CameraMove.h"
 #include "map/camera/UIMove.h"
 #include "map/camera/UI_allowCameraMove.h"
+#include "map/fbx/FbxEffects.h"
+#include "map/fbx/FbxManager.h"
+#include "map/fbx/HpFbx.h"
 #include "map/view/MapVirtualTile.h"
 #include "map/view/MapItemHealth.h"
 #include "map/view/PlaceholderView.h"
@@ -60,6 +63,12 @@ void RegisterMapComponents() {
   ComponentRegistry::Register<MapPlaceholderUnit>("MapPlaceholderUnit");
   ComponentRegistry::Register<MapItemHealth>("MapItemHealth");
   ComponentRegistry::Register<HealthBar>("HealthBar");
+  ComponentRegistry::Register<FbxManager>("FbxManager");
+  ComponentRegistry::Register<Building2dFbxUi>("Building2dFbxUi");
+  ComponentRegistry::Register<SkillFbx>("SkillFbx");
+  ComponentRegistry::Register<SkillFbxItem>("SkillFbxItem");
+  ComponentRegistry::Register<HpFbx>("HpFbx");
+  ComponentRegistry::Register<BoomFbx>("BoomFbx");
 
   StateHooks::findView = [](int mid) { return MapManager::GetItem(mid); };
   StateHooks::rebindView = [](MapItem& view, MapItemData& record) {
@@ -120,6 +129,7 @@ engine::GameObject* BuildMapScene() {
     mip->name = "MipMapCamera";
     minimap = mip->GetComponent<MipMapCamera>();
   }
+  engine::GameObject::Create("FbxManager")->AddComponent<FbxManager>();
   engine::GameObject* controller = engine::GameObject::Create("MapManager");
   controller->AddComponent<MapManager>()->mipCamera = minimap;
   return controller;

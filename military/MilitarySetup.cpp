@@ -14,6 +14,8 @@
 #include "military/hero/HeroSelectPanelBuilding.h"
 #include "military/transport/TransporterData.h"
 #include "military/troop/SoilderItemData.h"
+#include "military/troop/SoilderItemHealth.h"
+#include "military/troop/SoilderItemUI.h"
 #include "military/walls/AttackerBuildingData.h"
 #include "military/walls/BuildingWallBase.h"
 #include "military/walls/DefenceBuildingBase.h"
@@ -47,6 +49,8 @@ void RegisterMilitaryComponents() {
   engine::ComponentRegistry::Register<BuildingSandWall>("BuildingSandWall");
   engine::ComponentRegistry::Register<BuildingStoneWall>("BuildingStoneWall");
   engine::ComponentRegistry::Register<WallPanel>("WallPanel");
+  engine::ComponentRegistry::Register<SoilderItemHealth>("SoilderItemHealth");
+  engine::ComponentRegistry::Register<SoilderItemUI>("SoilderItemUI");
 }
 
 void RegisterBuildingKinds() {

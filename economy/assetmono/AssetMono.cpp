@@ -9,7 +9,7 @@
 #include "core/ui/PopData.h"
 #include "core/ui/UIManager.h"
 #include "economy/assetmono/AssetMonoData.h"
-#include "map/MapHooks.h"
+#include "map/fbx/FbxManager.h"
 #include "map/MapManager.h"
 
 namespace {
@@ -57,7 +57,7 @@ void AssetMono::ClickToGetWorkBack() {
   std::vector<SingleReward> list;
   if (record->ExecuteGetWorkBack(list)) {
     StateHooks::refreshHud();
-    MapHooks::fbxClickToGetAssets(list, pos);
+    FbxManager::GetAssets(list, pos);
     return;
   }
   TipPop("仓库已经容纳不了那么多作物类资源了，请升级仓库或建设新的仓库,或者丢弃一些仓库里的这类物资。", "提示");

@@ -14,6 +14,7 @@
 #include "economy/building/BuildingItemBg.h"
 #include "economy/totem/BuildingTotem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "map/fbx/FbxManager.h"
 #include "map/MapHooks.h"
 #include "map/MapManager.h"
 #include "map/view/MapItemHealth.h"
@@ -184,20 +185,20 @@ void BuildingItem::ClickOnWork() { ShowKindPanel(); }
 void BuildingItem::ClickToFilishBuilding() {
   auto record = buildingData;
   record->ExecuteFilishBuilding();
-  MapHooks::fbxFilishBuilding(record->PrefabId, gameObject()->position());
+  FbxManager::FilishBuilding(record->PrefabId, gameObject()->position());
 }
 
 void BuildingItem::ClickToFilishUping() {
   auto record = buildingData;
   record->ExecuteFilishUping();
-  MapHooks::fbxFilishUping(record->PrefabId, gameObject()->position());
+  FbxManager::FilishUping(record->PrefabId, gameObject()->position());
 }
 
 void BuildingItem::ClickToFinishCrash() {
   auto record = buildingData;
   if (!record) return;
   record->ExecuteFinishCrash();
-  MapHooks::fbxFilishCrash(record->PrefabId, gameObject()->position());
+  FbxManager::FilishCrash(record->PrefabId, gameObject()->position());
   Clear();
 }
 

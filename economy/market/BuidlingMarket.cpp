@@ -8,7 +8,7 @@
 #include "core/services/DevelopHelper.h"
 #include "core/state/StateHooks.h"
 #include "economy/market/MarketData.h"
-#include "map/MapHooks.h"
+#include "map/fbx/FbxManager.h"
 
 std::shared_ptr<MarketData> BuidlingMarket::MarketItemData() const {
   auto market = std::dynamic_pointer_cast<MarketData>(data);
@@ -27,7 +27,7 @@ void BuidlingMarket::ClickOnIdle() {
   if (market->ExecuteGetWorkBack(list)) {
     Refresh();
     StateHooks::refreshHud();
-    MapHooks::fbxClickToGetAssets(list, gameObject()->position());
+    FbxManager::GetAssets(list, gameObject()->position());
     return;
   }
   TipPop("仓库已经容纳不了那么多金币了，请升级仓库或建设新的仓库。", "提示");

@@ -6,7 +6,7 @@
 #include "core/state/StateHooks.h"
 #include "economy/production/ProductionBuildingData.h"
 #include "engine/World.h"
-#include "map/MapHooks.h"
+#include "map/fbx/FbxManager.h"
 
 std::shared_ptr<ProductionBuildingData> BuildingProduction::ProductionItemData() {
   auto record = std::dynamic_pointer_cast<ProductionBuildingData>(data);
@@ -54,7 +54,7 @@ void BuildingProduction::ClickToGetWorkBack() {
   if (!record) return;
   std::vector<SingleReward> stored;
   if (record->TryGetWorkBack(stored)) {
-    MapHooks::fbxClickToGetAssets(stored, gameObject()->position());
+    FbxManager::GetAssets(stored, gameObject()->position());
     return;
   }
   TipPop("仓库已经容纳不了那么多作物类资源了，请升级仓库或建设新的仓库,或者丢弃一些仓库里的这类物资。", "仓库不足");

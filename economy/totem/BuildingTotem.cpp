@@ -16,6 +16,8 @@
 #include "map/MapHooks.h"
 #include "map/MapManager.h"
 #include "map/minimap/MipMapUtil.h"
+#include "map/fbx/FbxManager.h"
+#include "map/view/PlaceholderView.h"
 
 namespace {
 
@@ -54,7 +56,7 @@ void BuildingTotem::RefreshOnDamage() {
 }
 
 void BuildingTotem::OnDead(IAttack* /*attacker*/, const std::vector<engine::Vec3>& buildingPos) {
-  for (const engine::Vec3& p : buildingPos) MapHooks::fbxShowBoom(p);
+  FbxManager::Boom(buildingPos);
   if (buildingData) OnSpwan(buildingData);
 }
 

@@ -50,6 +50,7 @@
 #include "engine/World.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiQuery.h"
 #include "map/InputHandler.h"
@@ -58,6 +59,7 @@
 #include "map/MapManager.h"
 #include "map/MapScene.h"
 #include "map/camera/CameraMove.h"
+#include "map/fbx/FbxEffects.h"
 #include "map/round/DailyEventPanelData.h"
 #include "map/view/MapItem.h"
 #include "military/barracks/SoilderHouseData.h"
@@ -156,6 +158,7 @@ class MapTest : public ::testing::Test {
     std::filesystem::create_directories(res / "PanelPrefabs");
     const std::filesystem::path shipped = KIVA_RESOURCES_DIR;
     std::filesystem::copy(shipped / "building2d", res / "building2d", std::filesystem::copy_options::recursive);
+    std::filesystem::copy(shipped / "FBX", res / "FBX", std::filesystem::copy_options::recursive);
     for (const char* t : {"PopPanel", "pop"})
       std::filesystem::copy_file(shipped / "PanelPrefabs" / (std::string(t) + ".json"),
                                  res / "PanelPrefabs" / (std::string(t) + ".json"));
@@ -312,6 +315,26 @@ class MapTest : public ::testing::Test {
   static void CameraOnTile(Dot d) {
     engine::Vec3 w = d.WorldPosition();
     CameraAt(w.x, w.y);
+  }
+  // The pictures the floating pop-ups show (goods and building icons), which a scene without
+  // them leaves empty.
+  void ShipPopUpPictures() {
+    const std::filesystem::path shipped = KIVA_RESOURCES_DIR;
+    std::filesystem::create_directories(root / "res" / "Art");
+    for (const char* folder : {"Art/goods", "Art/buildingIcon"})
+      std::filesystem::copy(shipped / folder, root / "res" / folder, std::filesystem::copy_options::recursive);
+    engine::Resources::ClearCaches();
+  }
+  // The floating pop-ups on the map, oldest first, as "picture text".
+  static std::vector<std::string> PopUps() {
+    std::vector<std::string> out;
+    for (engine::GameObject* go : engine::World::Roots()) {
+      auto* ui = go->destroyed() ? nullptr : go->GetComponent<Building2dFbxUi>();
+      if (!ui) continue;
+      out.push_back((ui->img ? ui->img->sprite : std::string("<no picture>")) + " " +
+                    (ui->txt ? ui->txt->text : std::string("<no text>")));
+    }
+    return out;
   }
   static MapArea CameraArea() {
     engine::Vec3 p = engine::Camera::main()->gameObject()->position();

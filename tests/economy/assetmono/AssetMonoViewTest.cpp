@@ -8,7 +8,8 @@
 #include "economy/bag/UiGoodsIcon.h"
 #include "economy/EconomySetup.h"
 #include "core/goods/WareHouseData.h"
-#include "map/MapHooks.h"
+#include "core/rules/Const.h"
+#include "map/fbx/FbxEffects.h"
 #include "tests/economy/building/BuildingViewWorld.h"
 
 namespace buildingviewtest {
@@ -25,7 +26,21 @@ inline const char* kTreeItems =
 class AssetMonoViews : public BuildingViewWorld {
  protected:
   std::shared_ptr<TotemData> mine;
-  std::vector<std::string> floated;  // "id:count" per good, then "@x,y"
+  // The goods pop-ups over the map, "id:count" each, then "@x,y" of where the last one floats.
+  static std::vector<std::string> Floated() {
+    std::vector<std::string> out;
+    std::string at;
+    for (engine::GameObject* go : engine::World::Roots()) {
+      auto* ui = go->destroyed() ? nullptr : go->GetComponent<Building2dFbxUi>();
+      if (!ui || !ui->img || !ui->txt) continue;
+      const std::string picture = ui->img->sprite, prefix = Const::goodsTexture;
+      out.push_back(picture.rfind(prefix, 0) == 0 ? picture.substr(prefix.size()) + ":" + ui->txt->text.substr(1)
+                                                  : "<" + picture + ">");
+      at = "@" + std::to_string(static_cast<int>(go->position().x)) + "," + std::to_string(static_cast<int>(go->position().y));
+    }
+    if (!at.empty()) out.push_back(at);
+    return out;
+  }
 
   void SetUp() override {
     BuildingViewWorld::SetUp();
@@ -46,10 +61,7 @@ class AssetMonoViews : public BuildingViewWorld {
           "1\twarehouse\t1\t1000\t2\t30\n");
     KivaConfigReader::ConfigReader::Reset();
     economy::RegisterEconomyComponents();
-    MapHooks::fbxClickToGetAssets = [this](const std::vector<SingleReward>& goods, engine::Vec3 pos) {
-      for (const auto& g : goods) floated.push_back(g.id + ":" + std::to_string(g.count));
-      floated.push_back("@" + std::to_string(static_cast<int>(pos.x)) + "," + std::to_string(static_cast<int>(pos.y)));
-    };
+    ShipPopUpPictures();
     mine = AddTotem(1, "Player", Dot(3, 3), 0, 19, 0, 19);
   }
 
@@ -113,13 +125,13 @@ TEST_F(AssetMonoViews, AWorkingItemOpensItsDialogUnlessGoodsWait) {
   StartOver(Dot(6, 6));
   View<AssetMono>(500)->OnClick();
   EXPECT_EQ(ViewProbePanel::opened, (std::vector<Opened>{{"StaticMonoPanel", 500}}));
-  EXPECT_TRUE(floated.empty());
+  EXPECT_TRUE(Floated().empty());
   // Goods waiting on a working item are collected by the tap instead.
   ViewProbePanel::opened.clear();
   working->_accumulationAssets = working->AssetNow();
   View<AssetMono>(500)->OnClick();
   EXPECT_TRUE(ViewProbePanel::opened.empty());
-  EXPECT_EQ(floated.front(), "wood:60");
+  EXPECT_EQ(Floated().front(), "wood:60");
 }
 
 TEST_F(AssetMonoViews, CollectingFloatsTheGoodsAndReturnsTheViewOrTipsWhenThereIsNoRoom) {
@@ -132,13 +144,15 @@ TEST_F(AssetMonoViews, CollectingFloatsTheGoodsAndReturnsTheViewOrTipsWhenThereI
   view->OnClick();
   Step(30);
   EXPECT_TRUE(Shows("仓库已经容纳不了那么多作物类资源了")) << engine::UiQuery::Dump();
-  EXPECT_TRUE(floated.empty());
+  EXPECT_TRUE(Floated().empty());
   EXPECT_EQ(stone->State, BuildingState::FilishSth);
   // A warehouse built since: the same tap stores everything.
   auto store = AddBuilding<WareHouseData>("warehouse", 600, Dot(10, 10));
   GameManager::Init();
   View<Stone>(500)->OnClick();
-  EXPECT_EQ(floated, (std::vector<std::string>{"stone:150", "iron:10", "@" + std::to_string(static_cast<int>(at.x)) + "," +
+  // The second good floats up 0.3 s after the first, from the same place.
+  Step(20);
+  EXPECT_EQ(Floated(), (std::vector<std::string>{"stone:150", "iron:10", "@" + std::to_string(static_cast<int>(at.x)) + "," +
                                                                            std::to_string(static_cast<int>(at.y))}));
   EXPECT_EQ(store->GetGoodsCount("stone"), 150);
   EXPECT_EQ(stone->State, BuildingState::Idle) << "a reborn stone gathered lightly stays";

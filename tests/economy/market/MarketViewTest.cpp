@@ -10,7 +10,6 @@
 #include "economy/market/BuidlingMarket.h"
 #include "economy/market/MarketData.h"
 #include "economy/market/MarketUI.h"
-#include "map/MapHooks.h"
 #include "tests/economy/building/BuildingViewWorld.h"
 
 namespace buildingviewtest {
@@ -21,7 +20,6 @@ class MarketView : public BuildingViewWorld {
   std::shared_ptr<TotemData> mine;
   std::shared_ptr<WareHouseData> store;
   std::vector<std::string> events;  // "id/amount/subId"
-  std::vector<std::vector<SingleReward>> floated;
   int hudRefreshes = 0;
 
   void SetUp() override {
@@ -61,7 +59,7 @@ class MarketView : public BuildingViewWorld {
       events.push_back(id + "/" + std::to_string(n) + "/" + sub);
     };
     StateHooks::refreshHud = [this] { ++hudRefreshes; };
-    MapHooks::fbxClickToGetAssets = [this](const std::vector<SingleReward>& goods, engine::Vec3) { floated.push_back(goods); };
+    ShipPopUpPictures();
   }
 
   void Stock(int coin) {
@@ -94,10 +92,12 @@ TEST_F(MarketView, ATapCollectsWhatFitsFloatsItAndTipsWhenNothingFits) {
     Stock(c.inStore);
     m->AccumulatedCoin = c.held;
     events.clear();
-    floated.clear();
+    const std::size_t shownBefore = PopUps().size();
     hudRefreshes = 0;
     view->OnClick();
     Step();
+    const std::vector<std::string> all = PopUps();
+    const std::vector<std::string> floated(all.begin() + static_cast<std::ptrdiff_t>(shownBefore), all.end());
     EXPECT_EQ(m->AccumulatedCoin, c.left);
     EXPECT_EQ(Coin(), c.inStore + c.stored);
     EXPECT_TRUE(Has("trygetworkback/1/coin"));
@@ -108,8 +108,7 @@ TEST_F(MarketView, ATapCollectsWhatFitsFloatsItAndTipsWhenNothingFits) {
       EXPECT_FALSE(MenuShown()) << "with coin the tap never reaches the menu";
       Click("好的");
     } else {
-      ASSERT_EQ(floated.size(), 1u);
-      EXPECT_EQ(floated[0], (std::vector<SingleReward>{{"coin", c.stored, 0}}));
+      EXPECT_EQ(floated, std::vector<std::string>{"Art/goods/coin +" + std::to_string(c.stored)});
       EXPECT_TRUE(Has("get/1/coin"));
       EXPECT_TRUE(Has("tax/1/0"));
       EXPECT_GE(hudRefreshes, 1);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "economy/totem/TotemHooks.h"
+#include "map/fbx/FbxEffects.h"
 #include "flow/user/UserData.h"
 #include "tests/economy/building/BuildingViewWorld.h"
 
@@ -162,12 +163,14 @@ TEST_F(TotemView, AHitOrCapturedTotemStaysOnTheMap) {
   EXPECT_EQ(MapManager::GetItem(1), v);
   GameManager::ItemPtr found;
   EXPECT_TRUE(GameManager::TryGetItemData(1, found));
-  std::vector<engine::Vec3> booms;
-  MapHooks::fbxShowBoom = [&](engine::Vec3 p) { booms.push_back(p); };
   mine->_partyId = "Party1";
   mine->Health()->Hp(mine->Health()->MaxHp());
   ASSERT_TRUE(TotemHooks::showCapture);
   TotemHooks::showCapture(*v, *mine, nullptr, {{1, 2, 0}, {3, 4, 0}});
+  // One explosion on each torn-down building.
+  std::vector<engine::Vec3> booms;
+  for (engine::GameObject* go : engine::World::Roots())
+    if (!go->destroyed() && go->GetComponent<BoomFbx>()) booms.push_back(go->position());
   EXPECT_EQ(booms, (std::vector<engine::Vec3>{{1, 2, 0}, {3, 4, 0}}));
   EXPECT_EQ(dynamic_cast<TotemUi*>(v->ui)->partyImg->sprite, "Art/enemyPic/Party1") << "drawn for its new tribe";
 }

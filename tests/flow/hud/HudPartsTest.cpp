@@ -47,7 +47,8 @@ class HudWorld : public HudTest {
     HudTest::SetUp();
     const std::filesystem::path shipped = KIVA_RESOURCES_DIR;
     std::filesystem::create_directories(root / "res" / "FBX");
-    std::filesystem::copy_file(shipped / "FBX" / "color.json", root / "res" / "FBX" / "color.json");
+    std::filesystem::copy_file(shipped / "FBX" / "color.json", root / "res" / "FBX" / "color.json",
+                               std::filesystem::copy_options::overwrite_existing);
     for (const char* t : {"GoodsConfig", "HeroConfig"})
       std::filesystem::copy_file(shipped / "Configs" / (std::string(t) + ".txt"), root / "res" / "Configs" / (std::string(t) + ".txt"));
     Write("Configs/HouseConfig.txt", "id\tprefab\tlv\tmax\nId\tPrefabId\tLv\tMaxPopulation\n1\thouse1\t1\t12\n");

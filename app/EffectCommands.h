@@ -1,0 +1,17 @@
+#pragma once
+// Script lines that show the map's troop bars and damage numbers where no troop can yet be
+// ordered to fight: for looking at them on the map and in screenshots.
+//   troop-bar X Y SOLDIERS MAX STATE [+BUFF|-DEBUFF ...]   a troop bar over tile X,Y led by the
+//       player's first hero, STATE idle, acted or enemy; icons "Art/buffs/" + id
+//   fbx-damage X Y NUM                                     a damage number rising from tile X,Y
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace effectcommands {
+// Whether `cmd` is one of the lines above.
+bool Handles(std::string_view cmd);
+// Runs it on the line's words after the command; false with the reason when the arguments are
+// wrong or no map is shown.
+bool Run(std::string_view cmd, const std::vector<std::string_view>& args, std::string& error);
+}  // namespace effectcommands

@@ -1,0 +1,33 @@
+#include "military/troop/SoilderItemHealth.h"
+
+#include "military/troop/SoilderItemData.h"
+#include "military/troop/SoilderItemUI.h"
+
+SoilderItemUI* SoilderItemHealth::TroopBar() const { return dynamic_cast<SoilderItemUI*>(barUI); }
+
+void SoilderItemHealth::Refresh(const std::shared_ptr<HealthData>& d) {
+  Bind();
+  Data = d;
+  if (!barUI) return;
+  barUI->gameObject()->SetActive(true);
+  barUI->RefreshHealthBar(d);
+}
+
+void SoilderItemHealth::Refresh(const std::shared_ptr<HealthData>& d, int state) {
+  Refresh(d);
+  SoilderItemUI* bar = TroopBar();
+  if (!bar) return;
+  switch (state) {
+    case kMayAct: bar->SetIdleColor(); break;
+    case kActed: bar->SetGrey(); break;
+    case kEnemy: bar->SetEnemy(); break;
+    default: break;
+  }
+}
+
+int SoilderItemHealth::StateOf(SoilderItemData& troop) {
+  if (troop.IsAI()) return kEnemy;
+  return troop._activeDone ? kActed : kMayAct;
+}
+
+void SoilderItemHealth::Refresh(SoilderItemData& troop) { Refresh(troop.Health, StateOf(troop)); }
