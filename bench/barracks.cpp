@@ -47,6 +47,7 @@ void SetUpWorld() {
 
 struct World {
   std::vector<std::shared_ptr<SoilderHouseData>> barracks;
+  std::vector<std::shared_ptr<HeroData>> heroes;  // slot by slot
   std::vector<std::shared_ptr<WareHouseData>> stores;
   std::vector<std::shared_ptr<HouseData>> houses;
 };
@@ -105,6 +106,7 @@ World Build() {
       h->LocalParty = party;
       h->Lv = 1;
       pd->heros.Add(h);
+      w.heroes.push_back(h);
     }
   }
   return w;
@@ -113,12 +115,14 @@ World Build() {
 // Back to the pass's starting point: 20 soldiers a slot recruiting with its own hero, full
 // stores and houses, and points to pay with.
 void Restock(World& w) {
-  int hero = 0;
+  std::size_t hero = 0;
   for (const auto& b : w.barracks) {
     for (SoilderHouseDotData* slot : b->Dots()) {
+      const auto& h = w.heroes[hero++];
       slot->CurrentSoilderCount = kSoldiers;
-      slot->StopHire();
-      slot->OpenHire("bh" + std::to_string(++hero));
+      slot->IsOnHiring = true;
+      slot->HeroOnlyId = h->OnlyId;
+      h->LocalMid = b->Mid;
     }
   }
   for (const auto& s : w.stores) {

@@ -101,7 +101,13 @@ int SoilderHouseData::MilitaryPower() const {
 
 void SoilderHouseData::PassOneRound() {
   if (IsGarbage) return;
-  for (SoilderHouseDotData* slot : Dots()) slot->PassOneRound();
+  auto self = GameManager::GetItemData<SoilderHouseData>(Mid);
+  if (self.get() == this) {
+    SoilderHouseDotData::Owner owner(self);
+    for (SoilderHouseDotData* slot : Dots()) slot->PassOneRound(owner);
+  } else {
+    for (SoilderHouseDotData* slot : Dots()) slot->PassOneRound();
+  }
   MapBuildingData::PassOneRound();
   RebindView();
 }

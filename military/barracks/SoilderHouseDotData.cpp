@@ -27,9 +27,12 @@ std::shared_ptr<SoilderHouseData> SoilderHouseDotData::BelongHouseData() const {
   return GameManager::GetItemData<SoilderHouseData>(SoilderHouseMid);
 }
 
-bool SoilderHouseDotData::IsPlayerSlot() const {
-  auto house = BelongHouseData();
-  return house && house->PartyId() == GameManager::PlayerPartyId();
+SoilderHouseDotData::Owner::Owner(std::shared_ptr<SoilderHouseData> h)
+    : house(std::move(h)), totemMid(house->BelongTotemMid()), isPlayer(house->PartyId() == GameManager::PlayerPartyId()) {}
+
+int SoilderHouseDotData::Owner::BuildingValue() {
+  if (totemBuildingValue < 0) totemBuildingValue = totemMid >= 0 ? GameManager::GetTotemBuildingValue(totemMid) : 0;
+  return totemBuildingValue;
 }
 
 std::shared_ptr<const KivaConfigReader::SoilderHouseDotConfig> SoilderHouseDotData::Config() const {
@@ -44,11 +47,14 @@ int SoilderHouseDotData::MaxSoilder() const {
 int SoilderHouseDotData::DotMilitartPower() const { return GameAnalysisHelper::GetMilitartPower(CurrentSoilderCount, Type); }
 
 int SoilderHouseDotData::SoilderAdd() {
-  int n = engine::Random::Range(0, 3) + engine::Random::Range(0, 3);
-  if (auto house = BelongHouseData()) {
-    const int totem = house->BelongTotemMid();
-    if (totem >= 0) n += GameManager::GetTotemBuildingValue(totem) / 50;
-  }
+  auto house = BelongHouseData();
+  if (!house) return 0;
+  Owner owner(house);
+  return SoilderAdd(owner);
+}
+
+int SoilderHouseDotData::SoilderAdd(Owner& owner) {
+  int n = engine::Random::Range(0, 3) + engine::Random::Range(0, 3) + owner.BuildingValue() / 50;
   const int max = MaxSoilder();
   if (n + CurrentSoilderCount > max) n = max - CurrentSoilderCount;
   // A slot already over its capacity (its level lowered under it) recruits nobody and pays
@@ -67,20 +73,42 @@ int SoilderHouseDotData::HungerLoss(float r, int missingFood) {
 // ---- The weekly pass
 
 void SoilderHouseDotData::PassOneRound() {
-  ExecuteUseFood();
-  if (IsOnHiring) ExecuteHire();
+  auto house = BelongHouseData();
+  if (!house) {
+    JudgeState();
+    return;
+  }
+  Owner owner(house);
+  PassOneRound(owner);
+}
+
+void SoilderHouseDotData::PassOneRound(Owner& owner) {
+  UseFood(owner);
+  if (IsOnHiring) Hire(owner);
   JudgeState();
 }
 
 void SoilderHouseDotData::ExecuteUseFood() {
+  if (auto house = BelongHouseData()) {
+    Owner owner(house);
+    UseFood(owner);
+  }
+}
+
+void SoilderHouseDotData::ExecuteHire() {
+  if (auto house = BelongHouseData()) {
+    Owner owner(house);
+    Hire(owner);
+  }
+}
+
+void SoilderHouseDotData::UseFood(Owner& owner) {
   if (CurrentSoilderCount <= 0) return;
-  auto house = BelongHouseData();
-  if (!house) return;
-  const bool mine = house->PartyId() == GameManager::PlayerPartyId();
+  const bool mine = owner.isPlayer;
   // The player's soldiers eat a ration for two, the other tribes' one for twenty.
   const int ration = CurrentSoilderCount / (mine ? 2 : 20);
   if (ration <= 0) return;
-  const int totem = house->BelongTotemMid();
+  const int totem = owner.totemMid;
   SingleReward missing(Const::FoodStr, 0, 0);
   if (GameTribeAssetManager::TryUseAsset(totem, SingleReward(Const::FoodStr, ration, 0), missing)) {
     if (mine) GameEventManager::PeopleUseFoodInfo(totem, ration);
@@ -94,25 +122,23 @@ void SoilderHouseDotData::ExecuteUseFood() {
   if (mine) GameEventManager::DeadSoilderInfo(totem, loss);
 }
 
-void SoilderHouseDotData::ExecuteHire() {
-  auto house = BelongHouseData();
-  if (!house) return;
+void SoilderHouseDotData::Hire(Owner& owner) {
   auto pay = DataConstructor::GetHeroPay(Type);
   if (!pay) {
     engine::DevLog::Error("barracks " + std::to_string(SoilderHouseMid) + " slot " + std::to_string(Index) +
                           ": no hiring cost for its troop type, nobody recruited");
     return;
   }
-  const bool mine = house->PartyId() == GameManager::PlayerPartyId();
-  const int totem = house->BelongTotemMid();
-  const int n = SoilderAdd();
+  const bool mine = owner.isPlayer;
+  const int totem = owner.totemMid;
+  const int n = SoilderAdd(owner);
   const std::vector<SingleReward> cost = SingleReward::TimeList(pay->HirePayment, static_cast<float>(n));
   std::vector<SingleReward> more;
   if (!GameTribeAssetManager::EnoughGoodsListInTotem(totem, cost, more)) {
     if (mine) GameEventManager::HireLackInfo(totem);
     return;
   }
-  GameTribeAssetManager::UseTribeAssetsIncludeKillPeople(totem, house, cost);
+  GameTribeAssetManager::UseTribeAssetsIncludeKillPeople(totem, owner.house, cost);
   const int max = MaxSoilder();
   const bool full = n + CurrentSoilderCount >= max;
   if (!full) {

@@ -64,8 +64,19 @@ class SoilderHouseDotData {
   // The soldiers that hunger kills: (r / 100) times a soldier for every 10 food missing.
   static int HungerLoss(float r, int missingFood);
 
+  // What the pass reads of the owning barracks, read once for its three slots.
+  struct Owner {
+    std::shared_ptr<SoilderHouseData> house;
+    int totemMid;
+    bool isPlayer;
+    int totemBuildingValue = -1;  // read when first needed
+    explicit Owner(std::shared_ptr<SoilderHouseData> h);
+    int BuildingValue();
+  };
+
   // ---- The weekly pass: feeding, recruiting while on, then the timer.
   void PassOneRound();
+  void PassOneRound(Owner& owner);
   void ExecuteUseFood();
   void ExecuteHire();
   // The timer step alone: the running construction or upgrade ends when its rounds are over.
@@ -110,7 +121,9 @@ class SoilderHouseDotData {
   }
 
  private:
-  bool IsPlayerSlot() const;
+  void UseFood(Owner& owner);
+  void Hire(Owner& owner);
+  int SoilderAdd(Owner& owner);
   bool SendOut(SoilderMissionType mission, Dot originPos, const std::string& partyId, const std::string& heroOnlyId,
                int soilderHouseMid, int targetTotemMid);
 };
