@@ -84,8 +84,10 @@ bool GameTribeAssetManager::EnoughGoodsListInTotem(int totemMid, const Rewards& 
   Rewards goods;
   for (const SingleReward& r : d) {
     if (Is(r, Const::ActiveRewardString)) {
-      auto me = EnemyManager::GetMe();
-      int value = me ? me->ActiveValue : 0;
+      // The points of the tribe that pays: the tribe of the totem.
+      auto totem = GameManager::FindTotemRecord(totemMid);
+      auto payer = totem ? EnemyManager::GetParty(totem->PartyId()) : nullptr;
+      int value = payer ? payer->ActiveValue : 0;
       if (value < r.count) {
         shortfalls.emplace_back(Const::ActiveRewardString, r.count - value, 0);
         ok = false;

@@ -20,7 +20,7 @@ class GameTribeAssetManager {
   // ---- Checks.
   // Whether the totem can pay the whole list; `more` is what is missing: the goods still
   // lacking after its last warehouse, then the action points and people lacking. The action
-  // points tested are the player's, whatever tribe owns the totem (intended).
+  // points tested are those of the totem's own tribe, the tribe that pays.
   static bool EnoughGoodsListInTotem(int totemMid, const Rewards& d, Rewards& more);
   static bool EnoughGoodsInTotem(int totemMid, const SingleReward& need);
   // Whether goods fit: each warehouse in turn is asked about what the one before could not

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/state/RecordCast.h"
 #include "core/state/RecordKinds.h"
 
 class MapItemData;
@@ -16,7 +17,7 @@ class PeopleHouses {
   template <class House>
   static void UseHouseClass() {
     RecordKinds::UseHouseClass<House>();
-    is_ = [](const MapItemData& d) { return dynamic_cast<const House*>(&d) != nullptr; };
+    is_ = [](const MapItemData& d) { return RecordClass<House>::Is(d); };
     free_ = [](MapItemData& d) {
       auto& h = static_cast<House&>(d);
       return h.currentPopulation - h.workPeople;

@@ -12,7 +12,6 @@
 #include <string>
 
 #include "core/rules/HeroType.h"
-#include "core/services/IntMath.h"
 #include "core/state/MapItemData.h"
 #include "engine/Hook.h"
 
@@ -83,13 +82,7 @@ class HudHooks {
     barracksSoldiers = [](const MapItemData& d, int& count) {
       auto* b = dynamic_cast<const Barracks*>(&d);
       if (!b) return false;
-      if constexpr (requires { b->TotalSoilderCount(); }) {
-        count = b->TotalSoilderCount();
-      } else {
-        count = 0;
-        for (const auto* slot : {b->dot1.get(), b->dot2.get(), b->dot3.get()})
-          if (slot) count = intmath::WrapAdd(count, slot->CurrentSoilderCount);
-      }
+      count = b->TotalSoilderCount();
       return true;
     };
   }

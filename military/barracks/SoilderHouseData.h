@@ -38,6 +38,26 @@ class SoilderHouseData : public MapBuildingData {
   std::shared_ptr<const KivaConfigReader::SoilderHouseConfig> Config() const;
   // The slots the barracks offers at its level (0 without a row).
   int MaxDotCount() const;
+  // The soldiers of the three slots; a slot never made holds none.
+  int TotalSoilderCount() const;
+  // The soldiers by troop type, types in the order their slots come first.
+  std::vector<std::pair<HeroType, int>> TotalSoilderCountDetail() const;
+  int MilitaryPower() const;
+
+  // The weekly pass: the three slots, then the building's own timers; the view redraws.
+  void PassOneRound() override;
+  void FilishUping() override;
+  // A finished work is collected, then the barracks waits without end.
+  void FilishWorking() override;
+  virtual void CheckAroundEnemy() {}
+
+  // Computer tribes: the slots with soldiers leave, each led by a free hero of the tribe,
+  // until `orderSoilderCount` soldiers are out. Nothing leaves when every tile around the
+  // barracks is taken. Attack and plunder give the ordered count still to cover (0 when
+  // nothing could leave, below 0 when more left than ordered).
+  int GoAttack(int targetTotemMid, int orderSoilderCount);
+  void GoDefence(int totemMid, int orderSoilderCount);
+  int GoPlunder(int targetTotemMid, int orderSoilderCount);
 
   // The troop's soldiers fit into the free room of the built slots of its type.
   bool CanGoHome(const SoilderItemData& s) const;
@@ -54,6 +74,10 @@ class SoilderHouseData : public MapBuildingData {
   }
 
  private:
+  // The send-out shared by the three orders: the ordered count still to cover, 0 when no exit
+  // is free.
+  int SendSlots(int targetTotemMid, int orderSoilderCount, SoilderMissionType mission);
+
   SoilderHouseDotData& Slot(std::shared_ptr<SoilderHouseDotData>& slot, int index) {
     if (!slot) slot = std::make_shared<SoilderHouseDotData>(index, Mid);
     return *slot;

@@ -12,6 +12,15 @@ class InfantryData : public SoilderItemData {
   KIVA_SAVED(InfantryData);
 
   InfantryData() = default;
+  InfantryData(std::string prefabId, int mid, Dot pos, int hp, std::string heroOnlyId, HeroType tp, const std::string& partyId,
+        int belongHouseId)
+      : SoilderItemData(std::move(prefabId), mid, pos, hp, std::move(heroOnlyId), tp, partyId, belongHouseId,
+                        SoilderMissionType::Attack) {}
+
+  // A plain hit on `attacker`: this troop strikes with no treasure effects.
+  DamagePackage DoAttack(Dot /*commader*/, IHealth* attacker) override {
+    return attacker ? attacker->Damage(this, {}) : DamagePackage{};
+  }
 
   template <class V>
   void Members(V& v) {
@@ -25,6 +34,15 @@ class CavalrymanData : public SoilderItemData {
   KIVA_SAVED(CavalrymanData);
 
   CavalrymanData() = default;
+  CavalrymanData(std::string prefabId, int mid, Dot pos, int hp, std::string heroOnlyId, HeroType tp, const std::string& partyId,
+        int belongHouseId)
+      : SoilderItemData(std::move(prefabId), mid, pos, hp, std::move(heroOnlyId), tp, partyId, belongHouseId,
+                        SoilderMissionType::Attack) {}
+
+  // A plain hit on `attacker`: this troop strikes with no treasure effects.
+  DamagePackage DoAttack(Dot /*commader*/, IHealth* attacker) override {
+    return attacker ? attacker->Damage(this, {}) : DamagePackage{};
+  }
 
   template <class V>
   void Members(V& v) {

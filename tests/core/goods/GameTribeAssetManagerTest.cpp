@@ -68,14 +68,15 @@ TEST_F(TribeAssets, AffordingACostList) {
   }
 }
 
-TEST_F(TribeAssets, ATotemOfAnotherTribeIsTestedAgainstThePlayersActionPoints) {
+TEST_F(TribeAssets, ATotemOfAnotherTribeIsTestedAgainstItsOwnTribesActionPoints) {
   AddTotem(20, "Party1", Dot(30, 30), 30, 33, 30, 33);
   GameManager::Init();
-  Party("Party1")->ActiveValue = 0;
-  Party("Player")->ActiveValue = 7;
+  Party("Party1")->ActiveValue = 7;
+  Party("Player")->ActiveValue = 100;
   Rewards more;
   EXPECT_TRUE(GTAM::EnoughGoodsListInTotem(20, {{"active", 7}}, more));
-  EXPECT_FALSE(GTAM::EnoughGoodsInTotem(20, SingleReward("active", 8)));
+  EXPECT_FALSE(GTAM::EnoughGoodsInTotem(20, SingleReward("active", 8))) << "the player's points do not count";
+  EXPECT_FALSE(GTAM::EnoughGoodsListInTotem(-1, {{"active", 1}}, more)) << "outside every totem nobody pays";
   // No warehouses: goods are missing whole.
   EXPECT_FALSE(GTAM::EnoughGoodsListInTotem(20, {{"wood", 1}, {"time", 2}}, more));
   EXPECT_EQ(Text(more), "[wood:1]");
