@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/GameSetup.h"
+#include "bench/GameWorld.h"
 #include "core/goods/GoodsData.h"
 #include "core/goods/WareHouseData.h"
 #include "core/relations/PartyData.h"
@@ -33,17 +34,7 @@ constexpr int kBarracks = 300;
 constexpr int kPerTotem = 20;  // barracks in each totem's 20 x 20 area
 constexpr int kSoldiers = 20;
 
-void SetUpWorld() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  engine::Resources::SetRoot(KIVA_RESOURCES_DIR);
-  tribes::UseRecordClasses();
-  const std::filesystem::path data = std::filesystem::temp_directory_path() / "kiva-bench-barracks";
-  std::filesystem::create_directories(data);
-  testhost::Init(data);
-  kiva::SetUpGame();
-}
+void SetUpWorld() { benchworld::SetUpGame("kiva-bench-barracks"); }
 
 struct World {
   std::vector<std::shared_ptr<SoilderHouseData>> barracks;

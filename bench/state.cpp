@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "app/GameSetup.h"
+#include "bench/GameWorld.h"
 #include "core/goods/WareHouseData.h"
 #include "core/rules/ConfigReader.h"
 #include "core/services/Util.h"
@@ -139,17 +140,7 @@ void EvictCaches() {
 // The whole game wired as it plays (the host, every layer's round hooks, the saved classes),
 // with the round's save going to a scratch data folder. Every case runs in it, whichever
 // comes first.
-void SetUpWorld() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  engine::Resources::SetRoot(KIVA_RESOURCES_DIR);
-  tribes::UseRecordClasses();
-  const std::filesystem::path data = std::filesystem::temp_directory_path() / "kiva-bench-state";
-  std::filesystem::create_directories(data);
-  testhost::Init(data);
-  kiva::SetUpGame();
-}
+void SetUpWorld() { benchworld::SetUpGame("kiva-bench-state"); }
 
 // The map's round runner: the round's steps are its own.
 MapManager& RoundRunner() {
