@@ -40,7 +40,7 @@ struct Placed {
 // A free tile of the map: nothing stands there and no path rule bans it.
 bool Free(Dot d) { return d.CanGo() && !GameManager::pdata->BanDots.Contains(d); }
 
-// 500 troops on free tiles of the totems' areas, each with a free goal eight steps further.
+// 500 troops on free tiles around the totems, each with a free goal eight steps further.
 std::vector<Placed> Build() {
   std::string why;
   auto game = GameManager::LoadDramaData("drama001", 1, &why);
@@ -51,24 +51,26 @@ std::vector<Placed> Build() {
   std::vector<Placed> out;
   int n = 0;
   for (const auto& totem : GameManager::GetAllTotems()) {
-    const std::vector<Dot> area = totem->AffectArea().View();
-    for (std::size_t i = 0; i < area.size() && out.size() < static_cast<std::size_t>(kTroops); i += 3) {
-      const Dot from = area[i];
-      const Dot to(from.X + 4, from.Y + 4);
-      if (!Free(from) || !Free(to)) continue;
-      const std::string party = n % 2 ? "Party1" : "Player";
-      auto h = std::make_shared<HeroData>();
-      h->OnlyId = "benchhero" + std::to_string(n);
-      h->HeroId = "h1";
-      h->LocalParty = party;
-      h->Lv = 1;
-      game->heros.Add(h);
-      auto t = std::make_shared<SoilderItemData>("infantry", 1500000000 + n, from, 100, h->OnlyId, HeroType::infantry, party,
-                                                 0, SoilderMissionType::Attack);
-      if (!GameManager::SetBuilding(t, true)) continue;
-      h->LocalMid = t->Mid;
-      out.push_back({t, from, to});
-      ++n;
+    const Dot c = totem->TilePosition;
+    for (int dx = -24; dx <= 24; dx += 2) {
+      for (int dy = -24; dy <= 24 && out.size() < static_cast<std::size_t>(kTroops); dy += 3) {
+        const Dot from(c.X + dx, c.Y + dy);
+        const Dot to(from.X + 4, from.Y + 4);
+        if (!Free(from) || !Free(to)) continue;
+        const std::string party = n % 2 ? "Party1" : "Player";
+        auto h = std::make_shared<HeroData>();
+        h->OnlyId = "benchhero" + std::to_string(n);
+        h->HeroId = "h1";
+        h->LocalParty = party;
+        h->Lv = 1;
+        game->heros.Add(h);
+        auto t = std::make_shared<SoilderItemData>("infantry", 1500000000 + n, from, 100, h->OnlyId, HeroType::infantry,
+                                                   party, 0, SoilderMissionType::Attack);
+        if (!GameManager::SetBuilding(t, true)) continue;
+        h->LocalMid = t->Mid;
+        out.push_back({t, from, to});
+        ++n;
+      }
     }
   }
   return out;
