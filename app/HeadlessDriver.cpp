@@ -1,14 +1,19 @@
 #include "app/HeadlessDriver.h"
 
+#include "app/DriverMapChecks.h"
+
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <istream>
 #include <ostream>
+#include <thread>
 #include <vector>
 
 #include "core/services/EventCenter.h"
+#include "core/services/Util.h"
 #include "core/state/GameManager.h"
 #include "core/state/HealthData.h"
 #include "core/state/HeroData.h"
@@ -133,6 +138,10 @@ HeadlessDriver::HeadlessDriver(std::ostream& out, std::ostream& err) : out_(out)
 bool HeadlessDriver::step() {
   if (stopped_) return false;
   if (!engine::Host::Step()) stopped_ = true;
+  // A script counts frames, so the disk's speed must not change what a frame reaches: a slot
+  // file on its way to the disk is in place before the next frame (its tip and summary still
+  // come in the round's own frame).
+  while (Util::SaveWriting()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   return !stopped_;
 }
 
@@ -586,6 +595,7 @@ bool HeadlessDriver::RunLine(std::string_view raw, std::string& error) {
   if (cmd == "totem-aura") return totemAura(args, error);
   if (cmd == "shop-offer") return shopOffer(args, error);
   if (cmd == "set-slider") return setSlider(args, error);
+  if (auto checked = drivermap::Run(cmd, words(args), error)) return *checked;
   if (cmd == "drag") {
     if (!numbers(args, 5, n, error, "drag SX1 SY1 SX2 SY2 FRAMES")) return false;
     if (n[4] < 1 || n[4] > 100000 || n[4] != std::floor(n[4])) {
@@ -663,7 +673,9 @@ bool HeadlessDriver::RunLine(std::string_view raw, std::string& error) {
     return false;
   }
   if (cmd == "dump") {
-    out_ << engine::UiQuery::Dump() << std::flush;
+    out_ << engine::UiQuery::Dump();
+    if (const std::string roads = drivermap::RoadDump(); !roads.empty()) out_ << "--- roads\n" << roads;
+    out_ << std::flush;
     return true;
   }
   if (cmd == "screenshot") {

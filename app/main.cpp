@@ -58,10 +58,18 @@ Script lines (blank lines and # comments are ignored):
   totem-aura X Y AURA           the totem on tile X,Y gains aura as from sacrifices (full: a level)
   shop-offer X Y ID             the totem on tile X,Y offers row ID of the shop offer table
   set-slider NAME VALUE         move the visible slider with this name (or path end) to VALUE
+  capture-totem X Y TRIBE       the totem on tile X,Y is captured by that tribe, as after a siege
+  expect-road X Y PIECE         the road on tile X,Y shows that piece (p1ud, sd_w, ...; none)
+  expect-weather NAME           the weather effect shown (rain, bigSnow, ...; none)
+  expect-figures KIND N         N figures of KIND are shown (HouseMan, FieldMan, MarketMan,
+                                AnimalActor, TotemMan, TreeMan, StoneMan, WalkMan; all)
+  expect-props winter|plain     every scenery prop shows its winter picture (or none does)
+  expect-minimap X Y TRIBE      the minimap icon of the totem on X,Y has that tribe's colour
+  expect-minimap-icons N        the minimap shows N icons
   wheel SX SY N                 turn the mouse wheel N notches over a screen point (+ in, - out)
   expect TEXT | expect-not TEXT some visible text contains TEXT (or none does)
   expect-text PATH TEXT         the visible text at the end of PATH shows exactly TEXT
-  dump                          print the visible controls
+  dump                          print the visible controls (and the map's road pieces)
   screenshot FILE               PNG of the frame (window only)
   quit
 In the window, where frames take real time, click, click-path, expect and expect-not wait up
@@ -191,6 +199,7 @@ int main(int argc, char** argv) {
     engine::HeadlessBackend backend;
     engine::Host::SetBackend(&backend);
     const int rc = runGame(*options);
+    Util::FinishSave();  // a save on its way to the disk lands before the game ends
     // The scene's objects go before the engine's registries do, as in a window.
     engine::World::Reset();
     return rc;
@@ -211,6 +220,7 @@ int main(int argc, char** argv) {
   }
   engine::Host::SetBackend(backend.get());
   const int rc = runGame(*options);
+  Util::FinishSave();
   engine::World::Reset();
   return rc;
 #else

@@ -1,7 +1,12 @@
 // Time to draw one window frame: 5,000 sprites and 200 text controls through the SDL backend.
 // Runs on the display when there is one, else on SDL's offscreen driver. Three kinds of frame:
 // bitmap pictures, labelled placeholders (what a frame without art looks like) and vector art
-// (the SVG pictures shipped under resources/Art, or generated ones of the same kind).
+// (the SVG pictures shipped under resources/Art, or generated ones of the same kind). Then the
+// game itself in the window: a new game of the first chapter, its camp on the map with the HUD,
+// a whole frame (logic, collecting and drawing) with the shipped art and without it, and the map
+// dragged to and fro. Every case prints the batches a frame sends ("draw_calls"), the shapes it
+// leaves out ("culled") and the pixels it draws anew ("redrawn_pixels": a frame that shows
+// what the last one showed draws none).
 #include <SDL.h>
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
@@ -17,10 +22,15 @@
 #include <string>
 #include <vector>
 
+#include "app/GameSetup.h"
+#include "app/HeadlessDriver.h"
+#include "bench/AllocCount.h"
+#include "engine/Host.h"
 #include "engine/Resources.h"
+#include "engine/World.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/render/DrawList.h"
-#include "bench/AllocCount.h"
+#include "tests/support/StartScripts.h"
 
 
 namespace {
@@ -213,6 +223,9 @@ void label(benchmark::State& state, SdlBackend& b) {
   state.counters["pictures"] = p.pictures;
   state.counters["placeholders"] = p.placeholders;
   state.counters["atlas_pages"] = p.atlasPages;
+  state.counters["text_pages"] = p.textPages;
+  state.counters["culled"] = p.culled;
+  state.counters["redrawn_pixels"] = p.redrawnPixels;
 }
 
 // Everything on screen already rendered once: the steady state of a busy map with its HUD.
@@ -226,6 +239,17 @@ void steady(benchmark::State& state, Pictures kind) {
   count.Report(state);
   label(state, b);
 }
+
+// What any frame costs the window: clearing it and showing it, nothing drawn.
+void BM_EmptyFrame(benchmark::State& state) {
+  SdlBackend& b = backend(state);
+  if (state.error_occurred()) return;
+  const DrawList frame;
+  b.Present(frame);
+  for (auto _ : state) b.Present(frame);
+  label(state, b);
+}
+BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond);
 
 void BM_Frame5000Sprites200Texts(benchmark::State& state) { steady(state, Pictures::Bitmaps); }
 BENCHMARK(BM_Frame5000Sprites200Texts)->Unit(benchmark::kMillisecond);
@@ -258,22 +282,145 @@ void BM_FirstFrameSvgSprites200Texts(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstFrameSvgSprites200Texts)->Unit(benchmark::kMillisecond);
 
-// A tenth of the texts change every frame (counters, timers), so they are rendered anew.
-void BM_Frame5000Sprites200TextsChanging(benchmark::State& state) {
+// The busy frame, changed by `change` (given the frame's number) before each is drawn.
+template <class Change>
+void changing(benchmark::State& state, Change&& change) {
   SdlBackend& b = backend(state);
   if (state.error_occurred()) return;
   DrawList frame = makeFrame(5000, 200);
   int tick = 0;
   const AllocationCount count;
   for (auto _ : state) {
-    ++tick;
-    for (size_t i = 5000; i < frame.commands.size(); i += 10)
-      std::get<DrawText>(frame.commands[i]).text = "第" + std::to_string(tick) + "周 " + std::to_string(i);
+    change(frame, ++tick);
     b.Present(frame);
   }
   count.Report(state);
   label(state, b);
 }
+
+// A tenth of the texts change every frame (counters, timers), so they are rendered anew.
+void BM_Frame5000Sprites200TextsChanging(benchmark::State& state) {
+  changing(state, [](DrawList& frame, int tick) {
+    for (size_t i = 5000; i < frame.commands.size(); i += 10)
+      std::get<DrawText>(frame.commands[i]).text = "第" + std::to_string(tick) + "周 " + std::to_string(i);
+  });
+}
 BENCHMARK(BM_Frame5000Sprites200TextsChanging)->Unit(benchmark::kMillisecond);
+
+// Every sprite a pixel further each frame (a map panning under its HUD): all of it is drawn
+// again, every frame.
+void BM_Frame5000Sprites200TextsMoving(benchmark::State& state) {
+  changing(state, [](DrawList& frame, int tick) {
+    const float dx = tick % 2 == 0 ? 1.0f : -1.0f;
+    for (size_t i = 0; i < 5000; ++i) std::get<DrawSprite>(frame.commands[i]).rect.x += dx;
+  });
+}
+BENCHMARK(BM_Frame5000Sprites200TextsMoving)->Unit(benchmark::kMillisecond);
+
+// ---- the game's own map frame --------------------------------------------------------------
+
+// A resources folder of the shipped data without its pictures: every top-level folder but the
+// ones holding art, linked.
+fs::path resourcesWithoutArt() {
+  const fs::path root = fs::temp_directory_path() / "kiva-bench-sdl-noart";
+  std::error_code ec;
+  fs::remove_all(root, ec);
+  fs::create_directories(root);
+  for (const auto& entry : fs::directory_iterator(KIVA_RESOURCES_DIR)) {
+    const std::string name = entry.path().filename().string();
+    if (name == "Art" || name == "icons") continue;
+    fs::create_directory_symlink(entry.path(), root / name, ec);
+  }
+  return root;
+}
+
+// The game in the bench's window: a new game of the first chapter, zoomed out a little over
+// its camp with the HUD showing. Null (with the reason in `why`) when it could not get there.
+bool startGame(SdlBackend& b, std::string& why) {
+  static int done = 0;  // 1 ready, -1 failed
+  static std::string failure;
+  if (done != 0) {
+    why = failure;
+    return done > 0;
+  }
+  static const fs::path data = fs::temp_directory_path() / "kiva-bench-sdl-data";
+  std::error_code ec;
+  fs::remove_all(data, ec);
+  HostOptions o;
+  o.resources = KIVA_RESOURCES_DIR;
+  o.dataDir = data;
+  o.seed = 7;
+  Host::Init(o);
+  kiva::SetUpGame();
+  Host::SetBackend(&b);
+  World::LoadScene("start");
+  std::ostringstream out, err;
+  HeadlessDriver driver(out, err);
+  std::istringstream script(startscripts::kNewFirstChapterGame + "expect 1年3月1周\nwheel 270 560 -4\nframes 60\n");
+  if (driver.Run(script) != 0) {
+    failure = "the game did not reach its map: " + err.str();
+    done = -1;
+  } else {
+    done = 1;
+  }
+  why = failure;
+  return done > 0;
+}
+
+// The bench's window with the game on its map; null (the case skipped) when it is not there.
+SdlBackend* gameInWindow(benchmark::State& state) {
+  SdlBackend& b = backend(state);
+  if (state.error_occurred()) return nullptr;
+  std::string why;
+  if (!startGame(b, why)) {
+    state.SkipWithError(why.c_str());
+    return nullptr;
+  }
+  return &b;
+}
+
+void mapFrame(benchmark::State& state, bool art) {
+  SdlBackend* game = gameInWindow(state);
+  if (!game) return;
+  SdlBackend& b = *game;
+  static const fs::path noArt = resourcesWithoutArt();
+  const fs::path root = art ? fs::path(KIVA_RESOURCES_DIR) : noArt;
+  if (Resources::Root() != root) Resources::SetRoot(root);
+  for (int i = 0; i < 30; ++i) Host::Step();  // everything on screen loaded once
+  const AllocationCount count;
+  for (auto _ : state) Host::Step();
+  count.Report(state);
+  label(state, b);
+}
+
+// One whole frame of the game on its map: the frame's logic, collecting what it shows, drawing.
+void BM_MapFrameWithArt(benchmark::State& state) { mapFrame(state, true); }
+BENCHMARK(BM_MapFrameWithArt)->Unit(benchmark::kMillisecond);
+
+// The same with the pictures absent: every sprite a labelled placeholder.
+void BM_MapFrameWithoutArt(benchmark::State& state) { mapFrame(state, false); }
+BENCHMARK(BM_MapFrameWithoutArt)->Unit(benchmark::kMillisecond);
+
+// The map dragged to and fro under the HUD: every frame shows the map somewhere else, so all
+// of it is drawn again. Each iteration is one drag ("frames_per_s" counts the frames).
+void BM_MapFramePanning(benchmark::State& state) {
+  SdlBackend* game = gameInWindow(state);
+  if (!game) return;
+  SdlBackend& b = *game;
+  if (Resources::Root() != fs::path(KIVA_RESOURCES_DIR)) Resources::SetRoot(KIVA_RESOURCES_DIR);
+  std::ostringstream out, err;
+  HeadlessDriver driver(out, err);
+  constexpr int kFrames = 20;
+  bool right = true;
+  for (auto _ : state) {
+    std::string error;
+    driver.RunLine(right ? "drag 200 450 260 450 20" : "drag 260 450 200 450 20", error);
+    right = !right;
+  }
+  state.counters["frames_per_s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * kFrames, benchmark::Counter::kIsRate);
+  label(state, b);
+}
+BENCHMARK(BM_MapFramePanning)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

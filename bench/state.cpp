@@ -19,7 +19,10 @@
 // small states then run from the caches while 100,000 items cannot, so its per-item time
 // rises with size for want of cache, not of work.
 #include <benchmark/benchmark.h>
+#include <time.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -32,6 +35,9 @@
 #include "app/GameSetup.h"
 #include "core/goods/WareHouseData.h"
 #include "core/rules/ConfigReader.h"
+#include "core/services/Util.h"
+#include "core/state/TimeManager.h"
+#include "engine/Paths.h"
 #include "core/state/GameManager.h"
 #include "core/state/PlayerData.h"
 #include "economy/house/HouseData.h"
@@ -44,6 +50,7 @@
 #include "military/walls/WallData.h"
 #include "tests/support/TestHost.h"
 #include "tribes/RecordClasses.h"
+#include "tribes/SavedClasses.h"
 
 namespace {
 
@@ -247,6 +254,70 @@ void Sizes(benchmark::internal::Benchmark* b, bool cold, bool setUpEach) {
   b->ArgNames({"items", "cold"})->Unit(benchmark::kMicrosecond);
   if (cold || setUpEach) b->Iterations(FixedIterations());
 }
+
+// A whole round of a 20,000-item game as the round plays it: the calendar and item steps,
+// then the slot save handed to the writer thread. The time counted is this thread's CPU time,
+// which is what the round's frames cost; the disk is the writer thread's, and disk_ms is how
+// long after the round the file was in place. As in the game, the next round starts only once
+// the file is there.
+double ThreadCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+void BM_RoundWithSave(benchmark::State& state) {
+  SetUpWorld();
+  tribes::RegisterSavedClasses();
+  const int count = static_cast<int>(state.range(0));
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("kiva-bench-round-" + std::to_string(::getpid()));
+  engine::Paths::SetPersistentDataPath(dir);
+  double diskMs = 0, saveCpuMs = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    StartPlayed(count);
+    GameManager::pdata->SaveFileName = "kiva_1";
+    std::filesystem::remove(Util::SaveFilePath("kiva_1"));
+    state.ResumeTiming();
+    const double start = ThreadCpuSeconds();
+    TimeManager::PassOneWeek(1);
+    GameManager::PassOneRound(1);
+    const double saveStart = ThreadCpuSeconds();
+    bool placed = false;
+    std::string why;
+    if (!Util::SaveInBackground("kiva_1", [&](bool ok, const std::string& reason) {
+          placed = ok;
+          why = reason;
+        }, &why)) {
+      state.SkipWithError(("the round's save did not start: " + why).c_str());
+      break;
+    }
+    const double end = ThreadCpuSeconds();
+    state.SetIterationTime(end - start);
+    saveCpuMs += (end - saveStart) * 1e3;
+    const auto wallStart = std::chrono::steady_clock::now();
+    Util::FinishSave();
+    diskMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
+    if (!placed || !std::filesystem::exists(Util::SaveFilePath("kiva_1"))) {
+      state.SkipWithError(("the slot file is not on disk after the round: " + why).c_str());
+      break;
+    }
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["items"] = count;
+  state.counters["save_cpu_ms"] = n > 0 ? saveCpuMs / n : 0;
+  state.counters["disk_ms"] = n > 0 ? diskMs / n : 0;
+  GameManager::Reset();
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_RoundWithSave)
+    ->Name("RoundWithSave")
+    ->Arg(20000)
+    ->ArgName("items")
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_Init)->Name("Init/cold")->Apply([](benchmark::internal::Benchmark* b) { Sizes(b, true, false); });
 BENCHMARK(BM_Init)->Name("Init/warm")->Apply([](benchmark::internal::Benchmark* b) { Sizes(b, false, false); });

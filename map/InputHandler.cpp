@@ -1,5 +1,7 @@
 #include "map/InputHandler.h"
 
+#include "map/minimap/MipMapCamera.h"
+
 #include "core/state/GameManager.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
@@ -71,7 +73,8 @@ void InputHandler::Release(engine::Vec2 screen) {
   if (touchTime >= kTapSeconds) return;
   if (engine::Input::touchCount() != 1) return;
   const Dot tile = TileAtScreen(screen);
-  const bool overUi = engine::EventSystem::IsPointerOverUI(finger_);
+  // The minimap counts as the HUD: what lies under it is not tapped.
+  const bool overUi = engine::EventSystem::IsPointerOverUI(finger_) || MipMapCamera::Covers(screen);
   if (gateBeforeUi_) {
     if (overUi) return;
     MapItem* view = nullptr;

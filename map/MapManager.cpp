@@ -18,6 +18,9 @@
 #include "map/MapHooks.h"
 #include "map/MapManagerTotemLine.h"
 #include "map/background/BackgroundManager.h"
+#include "map/minimap/MipMapCamera.h"
+#include "map/minimap/MipMapUtil.h"
+#include "engine/Template.h"
 #include "map/camera/CameraMove.h"
 #include "map/view/MapItem.h"
 #include "map/view/MapNameLabel.h"
@@ -91,6 +94,25 @@ void MapManager::Start() {
   }
   // 10.
   MapHooks::setUserLogin();
+}
+
+MipMapUtil* MapManager::MipUtil() {
+  static engine::ObjectRef made;
+  if (engine::GameObject* go = made.get(); go && !go->destroyed())
+    if (auto* util = go->GetComponent<MipMapUtil>()) return util;
+  engine::GameObject* go = engine::Templates::Instantiate(MipMapUtil::kResource, nullptr);
+  if (!go) {
+    DevelopHelper::LogError(std::string("no colour table at ") + MipMapUtil::kResource + ": every tribe is white");
+    go = engine::GameObject::Create("mipmapUtil");
+  }
+  auto* util = go->GetComponent<MipMapUtil>();
+  if (!util) util = go->AddComponent<MipMapUtil>();
+  made = go;
+  return util;
+}
+
+void MapManager::InitMinimap() {
+  if (mipCamera) mipCamera->Init(GameManager::GetAllTotemRecords());
 }
 
 void MapManager::Active() {

@@ -26,6 +26,8 @@ class MapItemData;
 class MapBuildingData;
 class MapItem;
 class MapBuildingClickUI;
+class MipMapCamera;
+class MipMapUtil;
 namespace KivaAstar {
 class PathPackage;
 }
@@ -50,6 +52,13 @@ class MapManager : public engine::Behaviour {
   MapArea currentArea{0, 0};
   // Read by the other tribes' diplomacy; set by no code.
   bool allowEnemyAi = false;
+  // The minimap of the scene, when it has one.
+  MipMapCamera* mipCamera = nullptr;
+
+  // The scene's tribe colour table: made on first use from its resource and kept for the scene.
+  static MipMapUtil* MipUtil();
+  // Step 9 outside the tutorial: the minimap's icons for every totem.
+  void InitMinimap();
 
   // ---- Scene start and streaming.
   void Awake() override;

@@ -16,6 +16,7 @@
 #include "core/ui/UIManager.h"
 #include "map/MapHooks.h"
 #include "map/MapManager.h"
+#include "map/background/WeaherController.h"
 #include "map/round/DailyEventPanelData.h"
 
 namespace {
@@ -68,6 +69,10 @@ engine::Routine MapManager::NextRoundDelgate() {
     if (step == 8) break;
     co_await engine::NextFrame{};
   }
+  // The slot file goes to disk on the writer thread while the frames go on; the round ends
+  // (and the next may start) only once it is in place and its summary stamped.
+  while (Util::SaveWriting()) co_await engine::NextFrame{};
+  GuardRoundCall(kAfterStep[6].text, [] { Util::FinishSave(); });
   roundRunning_ = false;
   // The week moved people, goods and buildings the HUD counts (workers back from finished
   // work, newcomers, food eaten): show where they stand now.
@@ -107,13 +112,18 @@ void MapManager::RunRoundStep(int step) {
       GuardRoundCall(running, [] { MapHooks::reportPassOneRound(); });
       GuardRoundCall(running, [&pd] {
         // A save that did not reach the disk is the player's to know, and the slot's summary
-        // stays at the date of the file that is still there.
+        // stays at the date of the file that is still there. The summary is stamped only once
+        // the file is in place, with the date the file holds.
+        static constexpr const char* kLost = "这一回合没能存档，上一次的存档仍然保留，下一回合结束时会再试。";
+        auto stamp = [name = std::string(pd.SaveFileName), time = pd.gameTime](bool placed, const std::string& why) {
+          if (!placed) {
+            Util::ShowSaveFailed(kLost, why);
+            return;
+          }
+          MapHooks::updateSaveInfo(name, time);
+        };
         std::string why;
-        if (!Util::Save(pd.SaveFileName, &why)) {
-          Util::ShowSaveFailed("这一回合没能存档，上一次的存档仍然保留，下一回合结束时会再试。", why);
-          return;
-        }
-        MapHooks::updateSaveInfo(pd.SaveFileName, pd.gameTime);
+        if (!Util::SaveInBackground(pd.SaveFileName, stamp, &why)) Util::ShowSaveFailed(kLost, why);
       });
       GuardRoundCall(running, [this] { RefreshWeather(); });
       break;
@@ -145,6 +155,5 @@ void MapManager::ShowProgress(int value, const std::string& text) {
 void MapManager::WinterChangeCall(const std::any&) { WinterChangeThisDay = true; }
 
 void MapManager::RefreshWeather() {
-  // The season effects of the scene come with the weather controller; until then there is
-  // nothing to switch.
+  if (WeaherController::Instance) WeaherController::Instance->Refresh();
 }

@@ -9,10 +9,19 @@
 #include "engine/Template.h"
 #include "map/InputHandler.h"
 #include "map/MapBuildingClickUI.h"
+#include "map/MapHooks.h"
 #include "map/MapManager.h"
 #include "map/MapPathRules.h"
 #include "map/background/BackgroundManager.h"
 #include "map/background/MapGround.h"
+#include "map/background/ColoredItem.h"
+#include "map/background/EditorCells.h"
+#include "map/background/EnvironmentMono.h"
+#include "map/background/MapProp.h"
+#include "map/background/Road.h"
+#include "map/background/WeaherController.h"
+#include "map/minimap/MipMapCamera.h"
+#include "map/minimap/MipMapUtil.h"
 #include "map/camera/CameraBuilding.h"
 #include "map/camera/CameraMove.h"
 #include "map/camera/UIMove.h"
@@ -32,6 +41,19 @@ void RegisterMapComponents() {
   ComponentRegistry::Register<UI_allowCameraMove>("UI_allowCameraMove");
   ComponentRegistry::Register<UIMove>("UIMove");
   ComponentRegistry::Register<BackgroundManager>("BackgroundManager");
+  ComponentRegistry::Register<Road>("Road");
+  ComponentRegistry::Register<EnvironmentMono>("EnvironmentMono");
+  ComponentRegistry::Register<WeaherController>("WeaherController");
+  ComponentRegistry::Register<GroundController>("GroundController");
+  ComponentRegistry::Register<ColoredItemPerformance>("ColoredItemPerformance");
+  ComponentRegistry::Register<SpriteWeather>("SpriteWeather");
+  ComponentRegistry::Register<ItemIdleWinterPicturePair>("ItemIdleWinterPicturePair");
+  ComponentRegistry::Register<MapProp>("MapProp");
+  ComponentRegistry::Register<PropMove>("PropMove");
+  ComponentRegistry::Register<StaticMono>("StaticMono");
+  ComponentRegistry::Register<Ground>("Ground");
+  ComponentRegistry::Register<MipMapCamera>("MipMapCamera");
+  ComponentRegistry::Register<MipMapUtil>("MipMapUtil");
   ComponentRegistry::Register<MapBuildingClickUI>("MapBuildingClickUI");
   ComponentRegistry::Register<MapVirtualTile>("MapVirtualTile");
   ComponentRegistry::Register<MapPlaceholderBuilding>("MapPlaceholderBuilding");
@@ -52,6 +74,9 @@ void RegisterMapComponents() {
   StateHooks::seasonChangedThisRound = [] { return MapManager::WinterChangeThisDay; };
   PanelHooks::GetBuildingItem = [](int mid) -> engine::Behaviour* { return MapManager::GetBuildingItem(mid); };
   MapPathRules::Install();
+  MapHooks::initMinimap = [] {
+    if (MapManager::Instance) MapManager::Instance->InitMinimap();
+  };
 }
 
 engine::GameObject* BuildMapScene() {
@@ -62,6 +87,8 @@ engine::GameObject* BuildMapScene() {
   cam->orthographicSize = 20;
   cam->background = engine::Color{0.42f, 0.55f, 0.33f, 1};
   camera->SetPosition({0, 0, -110});
+  // The minimap's icons are drawn by the minimap's own camera only.
+  cam->cullingMask &= ~(1u << MipMapCamera::kLayer);
   auto* mover = camera->AddComponent<CameraMove>();
   mover->minDistance = 6;
   mover->maxDistance = 32;
@@ -81,8 +108,20 @@ engine::GameObject* BuildMapScene() {
   engine::GameObject::Create("Background")->AddComponent<BackgroundManager>();
   engine::GameObject::Create("Ground")->AddComponent<MapGround>();
   engine::GameObject::Create("InputHandler")->AddComponent<InputHandler>();
+  // The road walker key, when the layers above provide it.
+  if (engine::Templates::Exists("building2d/actors/ActorSpwaner")) engine::Templates::Instantiate("building2d/actors/ActorSpwaner");
+  // The season effects follow the main camera, in front of the map.
+  if (engine::GameObject* weather = engine::Templates::Instantiate("Weather/weather", camera)) {
+    weather->name = "Weather";
+    weather->localPosition = {0, 0, 10};
+  }
+  MipMapCamera* minimap = nullptr;
+  if (engine::GameObject* mip = engine::Templates::Instantiate("Mipmap/mipmapCamera", nullptr)) {
+    mip->name = "MipMapCamera";
+    minimap = mip->GetComponent<MipMapCamera>();
+  }
   engine::GameObject* controller = engine::GameObject::Create("MapManager");
-  controller->AddComponent<MapManager>();
+  controller->AddComponent<MapManager>()->mipCamera = minimap;
   return controller;
 }
 

@@ -61,13 +61,61 @@ bool Util::ReadBytes(const std::filesystem::path& path, std::vector<std::uint8_t
   return true;
 }
 
-bool Util::Save(const std::string& fileName, std::string* error) {
+namespace {
+
+// The one slot save that may be on its way to the disk, and what follows once it is there.
+struct SlotSaveInFlight {
+  engine::serial::BackgroundFileWrite write;
+  Util::SaveDone then;
+};
+
+SlotSaveInFlight& InFlight() {
+  static SlotSaveInFlight save;
+  return save;
+}
+
+}  // namespace
+
+bool Util::SaveInBackground(const std::string& fileName, SaveDone then, std::string* error) {
+  FinishSave();
   if (!GameManager::pdata) return Failed(error, "no game to save");
-  if (!Save(fileName, GameManager::pdata, error)) return false;
-  std::error_code ec;
-  if (std::filesystem::exists(SaveFilePath(fileName), ec)) ShowTipHook("存档已保存");
-  SaveAiSideFileHook();
+  std::vector<std::uint8_t> bytes;
+  if (!Serialize(fileName, GameManager::pdata, bytes, error)) return false;
+  SlotSaveInFlight& save = InFlight();
+  save.then = std::move(then);
+  save.write.Start(SaveFilePath(fileName), std::move(bytes));
   return true;
+}
+
+bool Util::SaveWriting() {
+  const SlotSaveInFlight& save = InFlight();
+  return save.write.Pending() && !save.write.Finished();
+}
+
+void Util::FinishSave() {
+  SlotSaveInFlight& save = InFlight();
+  if (!save.write.Pending()) return;
+  std::string why;
+  const bool placed = save.write.Wait(&why);
+  SaveDone then = std::move(save.then);
+  save.then = nullptr;
+  if (placed) {
+    ShowTipHook("存档已保存");
+    SaveAiSideFileHook();
+  }
+  if (then) then(placed, why);
+}
+
+bool Util::Save(const std::string& fileName, std::string* error) {
+  bool placed = false;
+  std::string why;
+  auto done = [&](bool ok, const std::string& reason) {
+    placed = ok;
+    why = reason;
+  };
+  if (!SaveInBackground(fileName, done, error)) return false;
+  FinishSave();
+  return placed || Failed(error, why);
 }
 
 void Util::ShowSaveFailed(const std::string& consequence, const std::string& why) {

@@ -73,8 +73,23 @@ class Util {
 
   // The slot save: writes GameManager::pdata to the file, shows "存档已保存" once the file is
   // in place, then saves the AI side file. False (and no tip) when the name is refused, there
-  // is no game or the write fails; the old file is then left as it was.
+  // is no game or the write fails; the old file is then left as it was. A background save
+  // still on its way is finished first.
   static bool Save(const std::string& fileName, std::string* error = nullptr);
+
+  // The slot save without waiting for the disk: the game is written out now, and a writer
+  // thread puts the file in place (temporary file, flush, rename). FinishSave then shows the
+  // tip, saves the AI side file and calls `then(true, "")`; after a failed write only
+  // `then(false, why)` (the old file stays). False at once, with nothing started and `then`
+  // never called, when the name is refused, there is no game or it cannot be written out.
+  // A background save still pending is finished first.
+  using SaveDone = std::function<void(bool placed, const std::string& why)>;
+  static bool SaveInBackground(const std::string& fileName, SaveDone then, std::string* error = nullptr);
+  // A background save has not reached the disk yet.
+  static bool SaveWriting();
+  // Waits for a background save, then runs what follows it (above); nothing when none is
+  // pending. Quitting, loading or deleting a slot and the next save come through here.
+  static void FinishSave();
 
   // The pop-up of a save that failed: the title "存档失败", what it means for the player, and
   // the reason. Every save the player waits on says so the same way.
@@ -89,10 +104,8 @@ class Util {
   // Writes any record graph (a shared_ptr to a saved class, or a List) to the file; no message.
   template <class T>
   static bool Save(const std::string& fileName, const T& data, std::string* error = nullptr) {
-    if (!CheckName(fileName, error)) return false;
     std::vector<std::uint8_t> bytes;
-    engine::serial::Error err;
-    if (!engine::serial::Write(data, bytes, &err)) return Failed(error, err.What());
+    if (!Serialize(fileName, data, bytes, error)) return false;
     return WriteBytes(SaveFilePath(fileName), bytes, error);
   }
 
@@ -142,6 +155,14 @@ class Util {
 
  private:
   static bool CheckName(std::string_view fileName, std::string* error);
+  template <class T>
+  static bool Serialize(std::string_view fileName, const T& data, std::vector<std::uint8_t>& bytes,
+                        std::string* error) {
+    if (!CheckName(fileName, error)) return false;
+    engine::serial::Error err;
+    if (!engine::serial::Write(data, bytes, &err)) return Failed(error, err.What());
+    return true;
+  }
   static bool Failed(std::string* error, const std::string& why);
   static bool WriteBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes,
                          std::string* error);

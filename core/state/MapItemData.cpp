@@ -1,7 +1,10 @@
 #include "core/state/MapItemData.h"
 
 #include "core/rules/Const.h"
+#include "core/rules/ConfigReader.h"
+#include "core/rules/DataConstructor.h"
 #include "core/rules/MapItemConfig.h"
+#include "core/rules/PartyConfig.h"
 #include "core/state/GameManager.h"
 #include "core/state/StateHooks.h"
 #include "engine/DevLog.h"
@@ -26,6 +29,14 @@ int MapItemData::BelongTotemMid() {
 }
 
 bool MapItemData::IsPlayerItem() { return PartyId() == GameManager::PlayerPartyId(); }
+
+PartyColor MapItemData::BuildingColor() {
+  const std::string party = PartyId();
+  auto row = KivaConfigReader::ConfigReader::First<KivaConfigReader::PartyConfig>(
+      [&](const KivaConfigReader::PartyConfig& r) { return r.PartyId == party; });
+  // A tribe without a row takes the colour of number 0.
+  return DataConstructor::GetPartyColor(row ? row->PartyColor : 0);
+}
 
 std::shared_ptr<const KivaConfigReader::MapItemConfig> MapItemData::Information() const {
   return KivaConfigReader::MapItemConfig::Find(PrefabId);

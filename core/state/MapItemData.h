@@ -7,6 +7,7 @@
 #include "engine/serial/Saved.h"
 
 class MapItem;
+enum class PartyColor : int;
 namespace KivaConfigReader {
 class MapItemConfig;
 }
@@ -42,6 +43,8 @@ class MapItemData {
   // kept from then on, even when the areas change later (intended).
   int BelongTotemMid();
   bool IsPlayerItem();
+  // The owning tribe's colour (its tribe-table row's colour number).
+  PartyColor BuildingColor();
   // The record's MapItemConfig row (the first with its template id); none (logged) when missing.
   std::shared_ptr<const KivaConfigReader::MapItemConfig> Information() const;
   std::shared_ptr<const KivaConfigReader::MapItemConfig> GetInfo() const { return Information(); }

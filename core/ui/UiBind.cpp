@@ -31,6 +31,10 @@ void Read(const nlohmann::json& s, const char* key, float& value) {
   if (auto it = s.find(key); it != s.end() && it->is_number()) value = it->get<float>();
 }
 
+void Read(const nlohmann::json& s, const char* key, int& value) {
+  if (auto it = s.find(key); it != s.end() && it->is_number()) value = static_cast<int>(it->get<double>());
+}
+
 void Read(const nlohmann::json& s, const char* key, std::vector<std::string>& value) {
   auto it = s.find(key);
   if (it == s.end()) return;

@@ -30,6 +30,8 @@ std::vector<engine::TweenAnimation*> Anims(engine::GameObject* root, const std::
 void Read(const nlohmann::json& s, const char* key, std::string& value);
 void Read(const nlohmann::json& s, const char* key, bool& value);
 void Read(const nlohmann::json& s, const char* key, float& value);
+// A whole number; a fractional one is cut toward zero.
+void Read(const nlohmann::json& s, const char* key, int& value);
 // A name or a list of names.
 void Read(const nlohmann::json& s, const char* key, std::vector<std::string>& value);
 

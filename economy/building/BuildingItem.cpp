@@ -83,7 +83,7 @@ void BuildingItem::Refresh() {
   RefreshWinterPic();
   RefreshStandIn();
   if (Health) Health->Refresh(buildingData->Health());
-  if (performance) performance->Refresh(*buildingData);
+  if (performance) performance->Refresh(buildingData);
   if (body) body->flipX = buildingData->IsFlip;
 }
 

@@ -28,6 +28,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "core/ui/PanelName.h"
+#include "economy/building/BuildingPerformanceBase.h"
 #include "map/view/MapStatic.h"
 
 class MapBuildingData;
@@ -37,12 +38,6 @@ class BuildingItemBg;
 namespace engine {
 class SpriteRenderer;
 }
-
-// The dressing of a building (figures, level parts); kinds that have one put it on the template.
-class BuildingPerformanceBase : public engine::Behaviour {
- public:
-  virtual void Refresh(MapBuildingData& record) = 0;
-};
 
 class BuildingItem : public MapStatic {
  public:

@@ -8,6 +8,7 @@
 #include "core/services/ObjectPool.h"
 #include "core/state/GameManager.h"
 #include "core/state/PlayerData.h"
+#include "economy/actors/ActorComponents.h"
 #include "economy/assetmono/AssetMono.h"
 #include "economy/bookhouse/BuildingBookHouse.h"
 #include "economy/building/Building2dUi.h"
@@ -29,9 +30,11 @@
 #include "economy/warehouse/BuildingWarehouse.h"
 #include "economy/warehouse/WarehouseUI.h"
 #include "economy/weaponhouse/BuildingWeaponHouse.h"
+#include "map/minimap/MipMapCamera.h"
 #include "engine/Resources.h"
 #include "engine/Template.h"
 #include "map/MapHooks.h"
+#include "map/minimap/MipMapCamera.h"
 
 namespace economy {
 
@@ -60,6 +63,7 @@ void RegisterBuildingViewComponents() {
   ComponentRegistry::Register<MarketUI>("MarketUI");
   ComponentRegistry::Register<Tree>("Tree");
   ComponentRegistry::Register<Stone>("Stone");
+  RegisterActorComponents();
 }
 
 void ProvideBuildingViewTemplates(ObjectPool& pool) {
@@ -79,6 +83,10 @@ void ProvideBuildingViewTemplates(ObjectPool& pool) {
 
 void InstallBuildingViewHooks() {
   MapHooks::provideViewTemplates = ProvideBuildingViewTemplates;
+  TotemHooks::refreshMinimap = [] {
+    // The tutorial builds no minimap, so a capture there rebuilds nothing.
+    if (MipMapCamera::Instance) MipMapCamera::Instance->Refresh();
+  };
   TotemHooks::showCapture = [](MapItem& view, TotemData& totem, IAttack* attacker, const std::vector<engine::Vec3>& positions) {
     if (auto* v = dynamic_cast<BuildingTotem*>(&view)) {
       v->OnDead(attacker, positions);

@@ -14,7 +14,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "flow/user/UserManager.h"
 #include "map/MapHooks.h"
-#include "map/view/PlaceholderView.h"
+#include "map/MapManager.h"
+#include "map/minimap/MipMapUtil.h"
 
 namespace {
 
@@ -153,7 +154,7 @@ void BuildingTotem::ShowBuildingFunctionRound() {
   engine::LineRenderer* l = Line();
   const std::string party = totem->PartyId();
   if (party != GameManager::PlayerPartyId()) {
-    engine::Color c = party == Const::WildTotemParyt ? engine::Color::Black() : PlaceholderViews::TribeColour(party);
+    engine::Color c = party == Const::WildTotemParyt ? engine::Color::Black() : MapManager::MipUtil()->GetColor(party);
     c.a = 0.5f;
     l->color = c;
   }

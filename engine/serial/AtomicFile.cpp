@@ -77,4 +77,25 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::span<const std::uin
   return true;
 }
 
+BackgroundFileWrite::~BackgroundFileWrite() { Wait(); }
+
+void BackgroundFileWrite::Start(std::filesystem::path path, std::vector<std::uint8_t> bytes) {
+  Wait();
+  done_.store(false, std::memory_order_relaxed);
+  ok_ = true;
+  error_.clear();
+  worker_ = std::thread([this, path = std::move(path), bytes = std::move(bytes)] {
+    // ok_ and error_ are the worker's until done_ is set; the caller reads them after joining.
+    ok_ = WriteFileAtomic(path, bytes, &error_);
+    done_.store(true, std::memory_order_release);
+  });
+}
+
+bool BackgroundFileWrite::Wait(std::string* error) {
+  if (!worker_.joinable()) return true;
+  worker_.join();
+  if (!ok_ && error) *error = error_;
+  return ok_;
+}
+
 }  // namespace engine::serial

@@ -104,25 +104,53 @@ void WriteClassHeader(Writer& w, bool system, std::int32_t id, std::string_view 
 // Writer
 
 namespace {
-// Size of the last file written on this thread: the next write of a similar graph starts
-// with a buffer that fits.
-thread_local std::size_t lastOut = 1 << 16;
+// Sizes of the last graph written on this thread (bytes, objects, strings, queued records):
+// the next write of a similar graph starts with a buffer and tables that fit, so it neither
+// copies its bytes nor rehashes as it goes.
+struct LastWrite {
+  std::size_t bytes = 1 << 16;
+  std::size_t objects = 0;
+  std::size_t strings = 0;
+  std::size_t queued = 0;
+};
+thread_local LastWrite lastWrite;
+
+// A power of two with room for `count` entries at most half full.
+std::size_t TableFor(std::size_t count) { return std::bit_ceil(std::max<std::size_t>(4096, count * 2 + 2)); }
 }  // namespace
 
 Writer::Writer() {
-  out.reserve(lastOut + lastOut / 8);
+  buf_.resize(lastWrite.bytes + lastWrite.bytes / 8);
+  objects_.resize(TableFor(lastWrite.objects + lastWrite.objects / 8));
+  strings_.resize(TableFor(lastWrite.strings + lastWrite.strings / 8));
+  queue_.reserve(lastWrite.queued + lastWrite.queued / 8);
   static const std::uint8_t header[] = {0, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 1, 0, 0, 0, 0, 0, 0, 0};
   Raw(header, sizeof header);
 }
 
+void Writer::Grow(std::size_t n) {
+  buf_.resize(std::max(buf_.size() * 2, pos_ + n));
+}
+
+std::vector<std::uint8_t> Writer::Take() {
+  buf_.resize(pos_);
+  std::vector<std::uint8_t> bytes = std::move(buf_);
+  buf_.clear();
+  pos_ = 0;
+  return bytes;
+}
+
 void Writer::LPS(std::string_view s) {
   auto n = static_cast<std::uint32_t>(s.size());
+  std::uint8_t* p = Room(5 + s.size());  // at most five bytes of length
+  std::size_t used = 0;
   while (n >= 0x80) {
-    U8(static_cast<std::uint8_t>(n | 0x80));
+    p[used++] = static_cast<std::uint8_t>(n | 0x80);
     n >>= 7;
   }
-  U8(static_cast<std::uint8_t>(n));
-  Raw(s.data(), s.size());
+  p[used++] = static_cast<std::uint8_t>(n);
+  if (!s.empty()) std::memcpy(p + used, s.data(), s.size());
+  Truncate(Size() - (5 - used));
 }
 
 namespace {
@@ -142,7 +170,7 @@ inline std::size_t HashText(std::string_view s) {
 
 std::int32_t* Writer::FindObject(const void* key, const void* kind, bool& inserted) {
   if ((objectCount_ + 1) * 2 > objects_.size()) {
-    std::vector<ObjectSlot> old(std::max<std::size_t>(objects_.size() * 2, 4096));
+    std::vector<ObjectSlot> old(TableFor(objectCount_ * 2));
     old.swap(objects_);
     objectCount_ = 0;
     for (const ObjectSlot& o : old) {
@@ -170,7 +198,7 @@ std::int32_t* Writer::FindObject(const void* key, const void* kind, bool& insert
 
 std::int32_t* Writer::FindString(std::string_view s, bool& inserted) {
   if ((stringCount_ + 1) * 2 > strings_.size()) {
-    std::vector<StringSlot> old(std::max<std::size_t>(strings_.size() * 2, 4096));
+    std::vector<StringSlot> old(TableFor(stringCount_ * 2));
     old.swap(strings_);
     stringCount_ = 0;
     for (const StringSlot& o : old) {
@@ -259,7 +287,7 @@ bool Writer::Run() {
     p.fn(*this, p.obj, p.id);
   }
   U8(11);
-  lastOut = out.size();
+  lastWrite = LastWrite{pos_, objectCount_, stringCount_, queue_.size()};
   return !failed;
 }
 
@@ -348,13 +376,13 @@ class Parser {
   }
   std::size_t Left() const { return static_cast<std::size_t>(end_ - p_); }
   std::uint32_t Pos() const { return static_cast<std::uint32_t>(p_ - base_); }
-  bool Need(std::size_t n) { return Left() >= n || Fail("file ends inside a record"); }
-  bool U8(std::uint8_t& v) {
+  [[gnu::always_inline]] bool Need(std::size_t n) { return Left() >= n || Fail("file ends inside a record"); }
+  [[gnu::always_inline]] bool U8(std::uint8_t& v) {
     if (!Need(1)) return false;
     v = *p_++;
     return true;
   }
-  bool I32(std::int32_t& v) {
+  [[gnu::always_inline]] bool I32(std::int32_t& v) {
     if (!Need(4)) return false;
     std::memcpy(&v, p_, 4);
     p_ += 4;
@@ -415,19 +443,27 @@ class Parser {
   int depth_ = 0;
   std::uint64_t slotBudget_;
   std::unordered_map<std::int32_t, bool> libraries_;
+  std::vector<Val> stack_;  // slots of the arrays being read
   Target first_;
 };
+
+// Bytes of each primitive type code; 0 for the ones of varying length (characters, decimals)
+// and for codes that name no type.
+constexpr std::uint8_t kPrimSize[17] = {0, 1, 1, 0, 0, 0, 8, 2, 4, 8, 1, 4, 8, 8, 2, 4, 8};
 
 bool Parser::Primitive(std::uint8_t code, Val& v) {
   v.kind = VK::Prim;
   v.prim = code;
   v.bits = 0;
-  std::size_t n = 0;
+  std::size_t n = code < 17 ? kPrimSize[code] : 0;
+  if (n != 0) {
+    if (!Need(n)) return false;
+    std::memcpy(&v.bits, p_, n);
+    if (code == 13 && !DateInRange(v.bits)) return Fail(BadDate(v.bits));
+    p_ += n;
+    return true;
+  }
   switch (code) {
-    case 1: case 2: case 10: n = 1; break;
-    case 7: case 14: n = 2; break;
-    case 8: case 11: case 15: n = 4; break;
-    case 6: case 9: case 12: case 13: case 16: n = 8; break;
     case 3: {  // one character as UTF-8
       std::uint8_t b;
       if (!Need(1)) return false;
@@ -448,11 +484,6 @@ bool Parser::Primitive(std::uint8_t code, Val& v) {
     }
     default: return Fail("unknown primitive type " + std::to_string(code));
   }
-  if (!Need(n)) return false;
-  std::memcpy(&v.bits, p_, n);
-  if (code == 13 && !DateInRange(v.bits)) return Fail(BadDate(v.bits));
-  p_ += n;
-  return true;
 }
 
 bool Parser::Library() {
@@ -539,18 +570,38 @@ bool Parser::ClassRec(std::uint8_t rt, std::uint32_t& index) {
   if (!Register(id, 1, index, at)) return false;
   d_.values.resize(d_.values.size() + count);
   for (std::uint32_t i = 0; i < count; ++i) {
-    MemberInfo mi = d_.members[first + i];  // copy: the pool may grow while parsing
+    // By value: the pools may grow while the member is read.
+    const std::uint8_t btype = d_.members[first + i].btype, prim = d_.members[first + i].prim;
     Val v;
-    if (!Slot(mi.btype, mi.prim, v, false)) return false;
-    if (v.kind == VK::NullRun) return Fail("null run outside an array");
+    if (btype == 0) {
+      // The common case inline: a number of fixed size.
+      const std::size_t n = prim < 17 ? kPrimSize[prim] : 0;
+      if (n != 0 && prim != 13 && Left() >= n) {
+        v.kind = VK::Prim;
+        v.prim = prim;
+        v.bits = 0;
+        std::memcpy(&v.bits, p_, n);
+        p_ += n;
+      } else if (!Primitive(prim, v)) {
+        return false;
+      }
+    } else {
+      if (!Slot(btype, prim, v, false)) return false;
+      if (v.kind == VK::NullRun) return Fail("null run outside an array");
+    }
     d_.values[rec.values + i] = v;
   }
   --depth_;
   return true;
 }
 
+// An array's slots may hold records that add values of their own, so they gather on a stack
+// shared by all arrays (an array inside an item stacks above its parent's slots) and move to
+// the document's values once the array is complete.
 bool Parser::Items(ArrayRecord& a, std::uint8_t btype, std::uint8_t prim, std::uint64_t total) {
-  std::vector<Val> items;
+  const std::size_t mark = stack_.size();
+  // Every slot takes at least a byte of the file.
+  stack_.reserve(mark + static_cast<std::size_t>(std::min<std::uint64_t>(total, Left())));
   std::uint64_t filled = 0;
   while (filled < total) {
     Val v;
@@ -561,11 +612,12 @@ bool Parser::Items(ArrayRecord& a, std::uint8_t btype, std::uint8_t prim, std::u
     } else {
       ++filled;
     }
-    items.push_back(v);
+    stack_.push_back(v);
   }
   a.values = static_cast<std::uint32_t>(d_.values.size());
-  a.nvalues = static_cast<std::uint32_t>(items.size());
-  d_.values.insert(d_.values.end(), items.begin(), items.end());
+  a.nvalues = static_cast<std::uint32_t>(stack_.size() - mark);
+  d_.values.insert(d_.values.end(), stack_.begin() + static_cast<std::ptrdiff_t>(mark), stack_.end());
+  stack_.resize(mark);
   return true;
 }
 
@@ -628,14 +680,7 @@ bool Parser::ArrayRec(std::uint8_t rt, std::uint32_t& index) {
   a.prim = prim;
   a.length = static_cast<std::uint32_t>(length);
   if (btype == 0) {
-    std::size_t size = 0;
-    switch (prim) {
-      case 1: case 2: case 10: size = 1; break;
-      case 7: case 14: size = 2; break;
-      case 8: case 11: case 15: size = 4; break;
-      case 6: case 9: case 12: case 13: case 16: size = 8; break;
-      default: size = 0; break;
-    }
+    const std::size_t size = prim < 17 ? kPrimSize[prim] : 0;
     if (size != 0) {
       if (total > Left() / size) return Fail("array longer than the rest of the file");
       if (prim == 13)
@@ -733,7 +778,12 @@ bool Parser::Slot(std::uint8_t btype, std::uint8_t prim, Val& v, bool inArray) {
 }
 
 bool Parser::Run() {
-  d_.values.reserve(Left() / 4);
+  // Room for the records a file of this size typically holds (each costs several bytes), so
+  // that the tables rarely move while they fill.
+  d_.values.reserve(Left() / 2);
+  d_.classes.reserve(Left() / 24);
+  d_.strings.reserve(Left() / 48);
+  d_.arrays.reserve(Left() / 96);
   d_.ids.Reserve(Left());
   std::uint8_t rt;
   std::int32_t rootId, headerId, major, minor;

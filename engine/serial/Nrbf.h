@@ -9,6 +9,7 @@
 // them to C++ objects by member name; shared objects stay shared.
 //
 // Include this header only in .cpp files that serialize or register classes.
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -212,18 +213,28 @@ class Writer {
   using WriteFn = void (*)(Writer&, const void* obj, std::int32_t id);
   Writer();
 
-  std::vector<std::uint8_t> out;
   bool failed = false;
   std::string error;
 
-  void U8(std::uint8_t v) { out.push_back(v); }
-  void I32(std::int32_t v) { Raw(&v, 4); }
+  // Bytes go in at a cursor; the buffer grows by doubling, so a field costs a bounds check
+  // and one little-endian store.
+  [[gnu::always_inline]] void U8(std::uint8_t v) { *Room(1) = v; }
+  [[gnu::always_inline]] void I32(std::int32_t v) { std::memcpy(Room(4), &v, 4); }
+  template <class T>
+  [[gnu::always_inline]] void Scalar(T v) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    std::memcpy(Room(sizeof(T)), &v, sizeof(T));
+  }
   void Raw(const void* p, std::size_t n) {
-    std::size_t at = out.size();
-    out.resize(at + n);
-    std::memcpy(out.data() + at, p, n);
+    if (n) std::memcpy(Room(n), p, n);
   }
   void LPS(std::string_view s);
+
+  std::size_t Size() const { return pos_; }
+  // Drops every byte written after `size`.
+  void Truncate(std::size_t size) { pos_ = std::min(pos_, size); }
+  // The bytes written; the writer is empty afterwards.
+  std::vector<std::uint8_t> Take();
 
   // Ids as the original writer gives them: one counter for everything; a repeated object
   // still advances it unless it is the very last object asked for.
@@ -263,6 +274,16 @@ class Writer {
     const void* obj;
     WriteFn fn;
   };
+  [[gnu::always_inline]] std::uint8_t* Room(std::size_t n) {
+    if (buf_.size() - pos_ < n) Grow(n);
+    std::uint8_t* p = buf_.data() + pos_;
+    pos_ += n;
+    return p;
+  }
+  void Grow(std::size_t n);
+
+  std::vector<std::uint8_t> buf_;  // its size is the capacity; bytes up to pos_ are written
+  std::size_t pos_ = 0;
   std::int32_t current_ = 1;
   std::int32_t previous_ = 0;
   std::int32_t pendingNulls_ = 0;
@@ -398,8 +419,7 @@ void WriteEnum(Writer& w, E v) {
     w.I32(lib);
     slot.id = id;
   }
-  U raw = static_cast<U>(v);
-  w.Raw(&raw, sizeof raw);
+  w.Scalar(static_cast<U>(v));
 }
 
 inline void WriteString(Writer& w, std::string_view s) {
@@ -453,10 +473,15 @@ void WriteArray(Writer& w, std::int32_t id, const E* items, std::size_t count, s
     w.I32(len);
     if constexpr (std::is_same_v<E, DateTime>) w.U8(13);
     else w.U8(PrimCode<E>());
-    for (std::size_t i = 0; i < length; ++i) {
-      E v = i < count ? items[i] : E{};
-      if constexpr (std::is_same_v<E, bool>) w.U8(v ? 1 : 0);
-      else w.Raw(&v, sizeof v);
+    if constexpr (std::is_same_v<E, bool>) {
+      for (std::size_t i = 0; i < count; ++i) w.U8(items[i] ? 1 : 0);
+    } else {
+      static_assert(sizeof(E) == 1 || sizeof(E) == 2 || sizeof(E) == 4 || sizeof(E) == 8);
+      w.Raw(items, count * sizeof(E));  // the items as they lie in memory: already little-endian
+    }
+    for (std::size_t i = count; i < length; ++i) {
+      if constexpr (std::is_same_v<E, bool>) w.U8(0);
+      else w.Scalar(E{});
     }
   } else if constexpr (Str<E>) {
     w.U8(17);
@@ -694,9 +719,9 @@ void WriteMember(Writer& w, const T& v) {
   if constexpr (std::is_same_v<T, bool>) {
     w.U8(v ? 1 : 0);
   } else if constexpr (Prim<T>) {
-    w.Raw(&v, sizeof v);
+    w.Scalar(v);
   } else if constexpr (std::is_same_v<T, DateTime>) {
-    w.Raw(&v.raw, 8);
+    w.Scalar(v.raw);
   } else if constexpr (std::is_same_v<T, String>) {
     if (v.IsNull()) w.U8(10);
     else WriteString(w, v);
@@ -760,15 +785,15 @@ bool Write(const Root& root, std::vector<std::uint8_t>& out, Error* error = null
     return false;
   }
   // The root's member reference is not part of the file: drop the bytes it wrote.
-  std::size_t mark = w.out.size();
+  std::size_t mark = w.Size();
   detail::WriteRoot(w, root);
-  w.out.resize(mark);
+  w.Truncate(mark);
   bool ok = w.Run();
   if (!ok) {
     if (error) *error = Error{"", 0, w.error};
     return false;
   }
-  out = std::move(w.out);
+  out = w.Take();
   return true;
 }
 
@@ -834,7 +859,10 @@ struct Target {
 // they stay below its size), a hash map for anything else.
 class IdMap {
  public:
-  void Reserve(std::size_t bytes) { limit_ = bytes + 64; }
+  void Reserve(std::size_t bytes) {
+    limit_ = bytes + 64;
+    pos_.reserve(bytes / 16);  // an id's record takes well over sixteen bytes on average
+  }
   const Target* Find(std::int32_t id) const {
     if (id > 0 && static_cast<std::size_t>(id) < pos_.size()) return pos_[id].kind ? &pos_[id] : nullptr;
     if (id < 0 && static_cast<std::size_t>(-static_cast<std::int64_t>(id)) < neg_.size()) {

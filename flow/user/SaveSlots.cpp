@@ -90,6 +90,7 @@ SlotState SaveSlots::Inspect(int slot, const std::string& saveName) {
 }
 
 std::shared_ptr<PlayerData> SaveSlots::ReadGame(const std::string& saveName, std::string* error) {
+  Util::FinishSave();  // a slot file still on its way is read once it is in place
   std::shared_ptr<PlayerData> game;
   std::string why;
   if (!Util::Load(saveName, game, &why)) {
@@ -110,6 +111,7 @@ std::shared_ptr<PlayerData> SaveSlots::ReadGame(const std::string& saveName, std
 }
 
 void SaveSlots::DeleteFiles(int slot) {
+  Util::FinishSave();  // or its rename would bring the slot file back
   RemoveIfThere(SaveName(slot));
   DeleteSideFiles(slot);
 }

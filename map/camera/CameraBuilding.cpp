@@ -27,6 +27,7 @@
 #include "map/MapHooks.h"
 #include "map/MapManager.h"
 #include "map/background/BackgroundManager.h"
+#include "map/minimap/MipMapCamera.h"
 #include "map/view/MapItem.h"
 #include "map/view/MapNameLabel.h"
 
@@ -75,7 +76,10 @@ const engine::Touch* Pointer() {
   return touches.empty() ? nullptr : &touches[0];
 }
 
-bool OverUi(const engine::Touch& t) { return engine::EventSystem::IsPointerOverUI(t.fingerId); }
+// The minimap counts as the HUD: no road is laid and no preview picked under it.
+bool OverUi(const engine::Touch& t) {
+  return engine::EventSystem::IsPointerOverUI(t.fingerId) || MipMapCamera::Covers(t.position);
+}
 
 engine::RaycastHit2D RayAt(const engine::Touch& t) {
   engine::Camera* cam = engine::Camera::main();

@@ -49,8 +49,6 @@ const LaterSlot kInstalledLater[] = {
     {"ProductionHooks.unlockNeed", "the computer tribes' turn and side files"},
     {"GameEventManager.partyAttackCommand", "the computer tribes' turn and side files"},
     {"ShopHooks.openTreasure", "treasure panels"},
-    {"MapHooks.initMinimap", "roads, scenery, weather, minimap"},
-    {"TotemHooks.refreshMinimap", "roads, scenery, weather, minimap"},
     {"MapHooks.fbxFilishBuilding", "troops on the map: bars, floating effects, orders, attacks"},
     {"MapHooks.fbxFilishUping", "troops on the map: bars, floating effects, orders, attacks"},
     {"MapHooks.fbxFilishCrash", "troops on the map: bars, floating effects, orders, attacks"},

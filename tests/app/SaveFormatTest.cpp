@@ -133,3 +133,39 @@ TEST_F(SaveFormat, ARootOfAnotherClassIsAnError) {
   std::shared_ptr<AiData> ai;
   EXPECT_FALSE(serial::Read(std::span<const std::uint8_t>(rb), "x", ai, &err));
 }
+
+namespace {
+
+std::uint64_t Fnv1a(const std::vector<std::uint8_t>& bytes) {
+  std::uint64_t h = 0xcbf29ce484222325ULL;
+  for (std::uint8_t b : bytes) h = (h ^ b) * 0x100000001b3ULL;
+  return h;
+}
+
+}  // namespace
+
+// The bytes of a save are fixed: a change to how the writer works must not change one of them
+// (other tools and older builds read these files). The sums were taken of files the game
+// wrote, which Mono's reader also reads back byte for byte (tests/peer). Each graph is written
+// after a larger and after a smaller one, since a write sizes its buffer and tables from the
+// last.
+TEST_F(SaveFormat, TheBytesOfASaveStayTheSameWhateverWasWrittenBefore) {
+  struct Case {
+    int copies;
+    std::size_t size;
+    std::uint64_t sum;
+  };
+  const Case cases[] = {
+      {1, 32367, 0xba434a6ef6c1870fULL},
+      {3, 45081, 0x0c0025b86103bec2ULL},
+      {417, 2676882, 0xca3a176490ee7facULL},  // the benchmark's 10,008 map items
+  };
+  for (const Case& c : cases) {
+    for (int before : {1, 400}) {
+      Bytes(MakePlayerData(before));
+      const auto bytes = Bytes(MakePlayerData(c.copies));
+      EXPECT_EQ(bytes.size(), c.size) << c.copies << " copies after " << before;
+      EXPECT_EQ(Fnv1a(bytes), c.sum) << c.copies << " copies after " << before;
+    }
+  }
+}

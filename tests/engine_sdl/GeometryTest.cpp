@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <span>
 
 #include "engine/backend/sdl/FillShape.h"
 #include "engine/backend/sdl/Letterbox.h"
@@ -59,7 +60,7 @@ TEST(Letterbox, PixelsAndPointsRoundTripAndBarsAreOutside) {
 }
 
 // Area of a triangle fan around its first point.
-float fanArea(const std::vector<Vec2>& f) {
+float fanArea(std::span<const Vec2> f) {
   float a = 0;
   for (size_t i = 1; i + 1 < f.size(); ++i) {
     Vec2 u = f[i] - f[0], v = f[i + 1] - f[0];
@@ -75,7 +76,7 @@ bool inTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
   return !(neg && pos);
 }
 
-bool inFan(const std::vector<Vec2>& f, Vec2 p) {
+bool inFan(std::span<const Vec2> f, Vec2 p) {
   for (size_t i = 1; i + 1 < f.size(); ++i)
     if (inTriangle(p, f[0], f[i], f[i + 1])) return true;
   return false;

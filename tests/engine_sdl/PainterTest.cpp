@@ -43,19 +43,10 @@ class Painting : public ::testing::Test {
     painter->Draw(list, canvas->box);
   }
   static DrawSprite Sprite(const std::string& path, Rect r, Color tint = Color::White()) {
-    DrawSprite s;
-    s.sprite = path;
-    s.rect = r;
-    s.tint = tint;
-    return s;
+    return kivatest::SpriteOf(path, r, tint);
   }
   static DrawText Text(const std::string& s, Rect r, float size, Color c = Color::White()) {
-    DrawText t;
-    t.text = s;
-    t.rect = r;
-    t.fontSize = size;
-    t.color = c;
-    return t;
+    return kivatest::TextOf(s, r, size, c);
   }
   // The lit pixels' horizontal and vertical extent inside a logical rect, in pixels.
   struct Extent {

@@ -68,13 +68,7 @@ class Pictures : public ::testing::Test {
     list.commands = std::move(cmds);
     painter->Draw(list, canvas->box);
   }
-  static DrawSprite Sprite(const std::string& path, Rect r) {
-    DrawSprite s;
-    s.sprite = path;
-    s.rect = r;
-    s.tint = Color::White();
-    return s;
-  }
+  static DrawSprite Sprite(const std::string& path, Rect r) { return kivatest::SpriteOf(path, r); }
   int Logged(const std::string& part) const {
     return static_cast<int>(std::count_if(log.begin(), log.end(),
                                           [&](const std::string& m) { return m.find(part) != std::string::npos; }));
@@ -286,9 +280,12 @@ TEST_F(Pictures, ARowOfDifferentPicturesIsOneDrawCall) {
   EXPECT_TRUE(Near(canvas->At(250, 630), 0, 255, 0, 4)) << Show(canvas->At(250, 630));
   EXPECT_TRUE(Near(canvas->At(380, 630), 255, 0, 0, 4));
 
-  // A clip change or a text starts a new batch; that is all.
+  // A draw under another clip is a batch of its own; the next one, clear of it, joins the
+  // first batch again. A clip equal to the screen is no other clip.
+  Draw({row[0], row[1], PushClip{{0, 0, 540, 500}}, row[2], PopClip{}, row[3]});
+  EXPECT_EQ(painter->stats().drawCalls, 2);
   Draw({row[0], row[1], PushClip{{0, 0, 540, 960}}, row[2], PopClip{}, row[3]});
-  EXPECT_EQ(painter->stats().drawCalls, 3);
+  EXPECT_EQ(painter->stats().drawCalls, 1);
 }
 
 TEST_F(Pictures, AFrameOfThousandsOfSpritesIsOneDrawCallAndRasterisesEachStepOnce) {

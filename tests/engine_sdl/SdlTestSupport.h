@@ -15,6 +15,7 @@
 #include "engine/Resources.h"
 #include "engine/Screen.h"
 #include "engine/backend/sdl/Letterbox.h"
+#include "engine/render/DrawList.h"
 
 namespace kivatest {
 
@@ -52,6 +53,38 @@ inline int CountPixels(SDL_Surface* s, SDL_Rect area, const std::function<bool(R
     for (int x = area.x; x < area.x + area.w; ++x)
       if (pred(PixelOf(s, x, y))) ++n;
   return n;
+}
+
+// Pixels of two surfaces of one size whose colour differs by more than `tol` in a channel;
+// `first` (when given) receives where the first one is and both colours.
+inline int DifferingPixels(SDL_Surface* a, SDL_Surface* b, int tol, std::string* first = nullptr) {
+  int n = 0;
+  for (int y = 0; y < a->h; ++y)
+    for (int x = 0; x < a->w; ++x) {
+      Rgba p = PixelOf(a, x, y), q = PixelOf(b, x, y);
+      if (std::abs(p.r - q.r) > tol || std::abs(p.g - q.g) > tol || std::abs(p.b - q.b) > tol) {
+        if (n == 0 && first) *first = std::to_string(x) + "," + std::to_string(y) + ": " + Show(p) + " vs " + Show(q);
+        ++n;
+      }
+    }
+  return n;
+}
+
+// Draw commands as the tests write them.
+inline engine::DrawSprite SpriteOf(const std::string& path, engine::Rect r, engine::Color tint = engine::Color::White()) {
+  engine::DrawSprite s;
+  s.sprite = path;
+  s.rect = r;
+  s.tint = tint;
+  return s;
+}
+inline engine::DrawText TextOf(const std::string& str, engine::Rect r, float size, engine::Color c = engine::Color::White()) {
+  engine::DrawText t;
+  t.text = str;
+  t.rect = r;
+  t.fontSize = size;
+  t.color = c;
+  return t;
 }
 
 // A software renderer over a plain surface of the logical screen's size (one pixel a point

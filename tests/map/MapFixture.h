@@ -8,12 +8,14 @@
 
 #include <algorithm>
 #include <any>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <set>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -196,6 +198,7 @@ class MapTest : public ::testing::Test {
   }
 
   static void ResetAll() {
+    Util::FinishSave();  // a round's save on its way lands before anything goes
     engine::World::Reset();
     engine::Input::Reset();
     engine::EventSystem::Reset();
@@ -281,6 +284,15 @@ class MapTest : public ::testing::Test {
   // ---- The scene.
   static void Step(int frames = 1) {
     for (int i = 0; i < frames; ++i) engine::World::Frame(1.0f / 60);
+  }
+  // Frames until the running round has ended, which waits for its slot file to reach the disk
+  // (at most ten seconds).
+  static void FinishRound() {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (MapManager::Instance->RoundRunning() && std::chrono::steady_clock::now() < until) {
+      Step(1);
+      if (Util::SaveWriting()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
   }
   // Loads the map scene; after this the start order has run and the first streaming check too.
   static void StartScene() {

@@ -7,6 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/serial/AtomicFile.h"
 #include "engine/Resources.h"
+#include "tests/support/WriterGate.h"
 
 namespace maptest {
 namespace {
@@ -52,6 +53,10 @@ TEST_F(WeeklyRound, NineStepsOverNineFramesWithTheBarAndTextsBetweenThem) {
   building->FinishTime = building->TargetTime = 5;
   StartScene();
   InstallRecorders();
+  std::vector<std::string> tips;
+  Util::ShowTipHook = [&](const std::string& tip) { tips.push_back(tip); };
+  // The slot file stays on its way to the disk until the round's frames are done.
+  testsupport::WriterGate gate;
   Begin();
   EXPECT_FALSE(GameManager::AlllowBuildingClick());
   EXPECT_FALSE(GameManager::alllowCameraMove);
@@ -72,6 +77,19 @@ TEST_F(WeeklyRound, NineStepsOverNineFramesWithTheBarAndTextsBetweenThem) {
     EXPECT_EQ(RoundProbePanel::marks[i].progress, expected[i].progress) << i;
     EXPECT_EQ(RoundProbePanel::marks[i].text, expected[i].text) << i;
   }
+  // Every step ran without waiting for the disk; the round is still on until the file is in
+  // place: no tip, no summary, and the next round cannot start.
+  gate.WaitUntilHeld();
+  EXPECT_TRUE(MapManager::Instance->RoundRunning());
+  EXPECT_TRUE(tips.empty());
+  EXPECT_FALSE(std::filesystem::exists(dataDir / "kiva_1.kiva"));
+  MapManager::Instance->NextRound();
+  Step(1);
+  EXPECT_EQ(RoundProbePanel::marks.size(), expected.size()) << "no second round started";
+  gate.open = true;
+  while (Util::SaveWriting()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  Step(1);
+  EXPECT_EQ(tips, std::vector<std::string>{"存档已保存"});
   // The HUD shows the new date at the press and the week's outcome at the end; the save is in
   // the slot before its summary is stamped; the log line carries the date after the week.
   const std::vector<std::string> order = {"hud (1年3月2日)@0",
@@ -81,9 +99,9 @@ TEST_F(WeeklyRound, NineStepsOverNineFramesWithTheBarAndTextsBetweenThem) {
                                           "aiExecute@5",
                                           "event passround/1/0@6",
                                           "report@7",
-                                          "saveInfo kiva_1 (1年3月2日) saved@7",
                                           "log ··新的回合开始了：(1年3月2日)@8",
-                                          "hud (1年3月2日)@8"};
+                                          "saveInfo kiva_1 (1年3月2日) saved@10",
+                                          "hud (1年3月2日)@10"};
   EXPECT_EQ(calls, order);
   // The slot holds the new date.
   std::shared_ptr<PlayerData> saved;
@@ -146,7 +164,7 @@ TEST_F(WeeklyRound, WorkersBackFromAFinishedConstructionShowOnTheHudWhenTheRound
   std::vector<int> shown;  // the house's workers at each HUD refresh
   StateHooks::refreshHud = [&] { shown.push_back(house->workPeople); };
   Begin();
-  Step(9);
+  FinishRound();
   ASSERT_EQ(hut->State, BuildingState::FilishBuilding);
   EXPECT_EQ(house->workPeople, 0);
   EXPECT_TRUE(hut->PeopleLock().empty());
@@ -164,9 +182,9 @@ class WinterRound : public WeeklyRound {
     shed = AddBuilding("shed", 200, Dot(3, 3));
     GameManager::pdata->Roads = engine::serial::List<Dot>{Dot(1, 1), Dot(2, 1)};
   }
-  static engine::Color RoadColour() {
+  static std::string RoadPicture() {
     engine::GameObject* road = BackgroundManager::Instance->_roadPool.front().get();
-    return road->GetComponent<engine::SpriteRenderer>()->color;
+    return road->GetComponent<engine::SpriteRenderer>()->sprite;
   }
   bool ShedInWinter() { return static_cast<MapPlaceholderBuilding*>(MapManager::GetItem(200))->winter; }
 };
@@ -175,13 +193,14 @@ TEST_F(WinterRound, ARoundIntoDecemberRedrawsRoadsAtOnceAndBuildingsInTheItemSte
   GameManager::pdata->gameTime = GameTime(1, 11, 4, 7);
   StartScene();
   CameraOnTile(Dot(3, 3));
-  const engine::Color summerRoad = RoadColour();
+  const std::string summerRoad = RoadPicture();
   ASSERT_FALSE(ShedInWinter());
   Begin();
   EXPECT_EQ(GameManager::pdata->gameTime, GameTime(1, 12, 1, 7));
   EXPECT_TRUE(MapManager::WinterChangeThisDay);
   EXPECT_TRUE(BackgroundManager::Instance->winterShown);
-  EXPECT_NE(RoadColour(), summerRoad);
+  EXPECT_NE(RoadPicture(), summerRoad);
+  EXPECT_EQ(RoadPicture(), summerRoad + "_w");
   Step(2);
   EXPECT_FALSE(ShedInWinter()) << "buildings re-bind in the items' step";
   Step(1);
@@ -216,14 +235,16 @@ TEST_F(WeeklyRound, AFailingStepIsShownAndTheRoundGoesOnToTheEnd) {
   InstallRecorders();
   MapHooks::aiExecute = [] { throw std::runtime_error("no totems to think about"); };
   Begin();
-  Step(8);
+  FinishRound();
   EXPECT_EQ(PopText(), "回合结算出错（其他势力正在思考中），其余的结算照常进行。");
   ASSERT_FALSE(RoundProbePanel::marks.empty());
   EXPECT_EQ(RoundProbePanel::marks.back().progress, 100);
   EXPECT_TRUE(std::filesystem::exists(dataDir / "kiva_1.kiva"));
-  ASSERT_GE(calls.size(), 2u);
-  EXPECT_EQ(calls[calls.size() - 2], "log ··新的回合开始了：(1年3月2日)@8");
-  EXPECT_EQ(calls.back(), "hud (1年3月2日)@8");
+  ASSERT_GE(calls.size(), 3u);
+  EXPECT_EQ(calls[calls.size() - 3], "log ··新的回合开始了：(1年3月2日)@8");
+  EXPECT_EQ(calls[calls.size() - 2].rfind("saveInfo kiva_1 (1年3月2日) saved@", 0), 0u) << calls[calls.size() - 2];
+  EXPECT_EQ(calls.back().rfind("hud (1年3月2日)@", 0), 0u) << calls.back();
+  EXPECT_FALSE(MapManager::Instance->RoundRunning());
 }
 
 TEST_F(WeeklyRound, AFailedSaveIsShownAndTheRoundStillEnds) {
@@ -247,8 +268,9 @@ TEST_F(WeeklyRound, AFailedWriteKeepsTheOldSlotFileAndItsSummaryAndSaysSo) {
   ASSERT_TRUE(before);
   engine::serial::SetWriteFaultForTesting([](std::size_t) { return false; });
   Begin();
-  Step(8);
+  FinishRound();
   engine::serial::SetWriteFaultForTesting(nullptr);
+  EXPECT_FALSE(MapManager::Instance->RoundRunning()) << "a failed write still ends the round";
   EXPECT_EQ(*engine::ReadFileBytes(dataDir / "kiva_1.kiva"), *before);
   EXPECT_EQ(PopText().rfind("这一回合没能存档，上一次的存档仍然保留，下一回合结束时会再试。\n原因：", 0), 0u) << PopText();
   for (const std::string& c : calls) EXPECT_EQ(c.rfind("saveInfo", 0), std::string::npos) << c;

@@ -1,7 +1,9 @@
 // The .NET side of the save-format peer check, run with Mono:
 //   KivaGame.exe check IN OUT DUMP   reads IN with BinaryFormatter, writes the graph's dump to
 //                                    DUMP and the graph serialized again to OUT
-//   KivaGame.exe bench FILE N        times N reads and N writes of FILE's graph
+//   KivaGame.exe serve FILE          reads FILE's graph, then answers lines from standard
+//                                    input: "read N" or "write N" runs N reads or writes and
+//                                    prints their milliseconds; "quit" (or the end) stops
 // The dump format matches engine::serial::Dump: one line per value, members sorted by name,
 // an object met again written as "&" + the path where it was first met.
 using System;
@@ -23,25 +25,32 @@ public static class Peer {
       using (var f = File.Create(args[2])) new BinaryFormatter().Serialize(f, graph);
       return 0;
     }
-    if (args.Length == 3 && args[0] == "bench") {
-      byte[] bytes = File.ReadAllBytes(args[1]);
-      int n = int.Parse(args[2]);
-      object graph = null;
-      var bf = new BinaryFormatter();
-      for (int i = 0; i < 2; i++) graph = bf.Deserialize(new MemoryStream(bytes));
-      var sw = Stopwatch.StartNew();
-      for (int i = 0; i < n; i++) graph = bf.Deserialize(new MemoryStream(bytes));
-      double read = sw.Elapsed.TotalMilliseconds / n;
-      for (int i = 0; i < 2; i++) bf.Serialize(new MemoryStream(), graph);
-      sw = Stopwatch.StartNew();
-      for (int i = 0; i < n; i++) bf.Serialize(new MemoryStream(bytes.Length), graph);
-      double write = sw.Elapsed.TotalMilliseconds / n;
-      Console.WriteLine("read_ms " + read.ToString("R", System.Globalization.CultureInfo.InvariantCulture));
-      Console.WriteLine("write_ms " + write.ToString("R", System.Globalization.CultureInfo.InvariantCulture));
-      return 0;
-    }
-    Console.Error.WriteLine("usage: check IN OUT DUMP | bench FILE N");
+    if (args.Length == 2 && args[0] == "serve") return Serve(File.ReadAllBytes(args[1]));
+    Console.Error.WriteLine("usage: check IN OUT DUMP | serve FILE");
     return 2;
+  }
+
+  // Timed batches on demand, so that a caller can take turns with its own runs.
+  static int Serve(byte[] bytes) {
+    var bf = new BinaryFormatter();
+    object graph = bf.Deserialize(new MemoryStream(bytes));
+    string line;
+    while ((line = Console.In.ReadLine()) != null) {
+      string[] words = line.Split(' ');
+      int n;
+      if (words.Length != 2 || !int.TryParse(words[1], out n) || n < 1) break;
+      var sw = Stopwatch.StartNew();
+      if (words[0] == "read") {
+        for (int i = 0; i < n; i++) graph = bf.Deserialize(new MemoryStream(bytes));
+      } else if (words[0] == "write") {
+        for (int i = 0; i < n; i++) bf.Serialize(new MemoryStream(bytes.Length), graph);
+      } else {
+        break;
+      }
+      Console.Out.WriteLine(sw.Elapsed.TotalMilliseconds.ToString("R", System.Globalization.CultureInfo.InvariantCulture));
+      Console.Out.Flush();
+    }
+    return 0;
   }
 }
 

@@ -9,8 +9,13 @@ namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
-std::vector<Vec2> quad(float u0, float v0, float u1, float v1) {
-  return {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+FillShape quad(float u0, float v0, float u1, float v1) {
+  FillShape q;
+  q.Add({u0, v0});
+  q.Add({u1, v0});
+  q.Add({u1, v1});
+  q.Add({u0, v1});
+  return q;
 }
 
 // Where a ray from the centre at `angle` (radians) leaves the unit square.
@@ -22,7 +27,7 @@ Vec2 edgePoint(float angle) {
 
 }  // namespace
 
-std::vector<Vec2> FillPolygon(FillMethod method, float amount, int origin, bool clockwise) {
+FillShape FillPolygon(FillMethod method, float amount, int origin, bool clockwise) {
   if (method == FillMethod::None) return quad(0, 0, 1, 1);
   float a = Clamp01(amount);
   if (a <= 0) return {};
@@ -44,26 +49,31 @@ std::vector<Vec2> FillPolygon(FillMethod method, float amount, int origin, bool 
   const float dir = clockwise ? -1.0f : 1.0f;
   const float sweep = a * 360.0f;
 
-  std::vector<Vec2> fan{{0.5f, 0.5f}};
+  FillShape fan;
+  fan.Add({0.5f, 0.5f});
   auto at = [&](float t) { return edgePoint((start + dir * t) * kPi / 180.0f); };
-  fan.push_back(at(0));
+  fan.Add(at(0));
   // The square's corners lie at 45 + 90k degrees; every corner the sweep passes is a vertex.
   float toCorner = std::fmod(dir * (45.0f - start), 90.0f);
   if (toCorner < 0) toCorner += 90.0f;
   if (toCorner < 1e-4f) toCorner = 90.0f;
-  for (float t = toCorner; t < sweep - 1e-4f; t += 90.0f) fan.push_back(at(t));
-  fan.push_back(at(sweep));
+  for (float t = toCorner; t < sweep - 1e-4f; t += 90.0f) fan.Add(at(t));
+  fan.Add(at(sweep));
   return fan;
 }
 
-std::vector<Vec2> CirclePoints(Vec2 centre, float radius, int segments) {
+void CirclePoints(Vec2 centre, float radius, int segments, std::vector<Vec2>& out) {
   segments = std::max(segments, 3);
-  std::vector<Vec2> pts;
-  pts.reserve(static_cast<size_t>(segments));
+  out.clear();
   for (int i = 0; i < segments; ++i) {
     float ang = 2 * kPi * static_cast<float>(i) / static_cast<float>(segments);
-    pts.push_back({centre.x + radius * std::cos(ang), centre.y + radius * std::sin(ang)});
+    out.push_back({centre.x + radius * std::cos(ang), centre.y + radius * std::sin(ang)});
   }
+}
+
+std::vector<Vec2> CirclePoints(Vec2 centre, float radius, int segments) {
+  std::vector<Vec2> pts;
+  CirclePoints(centre, radius, segments, pts);
   return pts;
 }
 

@@ -49,7 +49,6 @@ struct SdlBackend::Impl {
   std::string videoDriver;
   bool vsync = false;
 
-  DrawList last;
   bool hasFrame = false;
   Uint64 lastFrameCounter = 0;   // NextFrameSeconds
   Uint64 lastPresentCounter = 0; // frame limiter
@@ -133,7 +132,7 @@ struct SdlBackend::Impl {
     if (!SDL_IsTextInputActive()) SDL_StartTextInput();
   }
 
-  void render(const DrawList& frame, const Letterbox& lb) {
+  void clear(const Letterbox& lb) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
@@ -141,7 +140,6 @@ struct SdlBackend::Impl {
     SDL_SetRenderDrawColor(renderer, bg.r, bg.g, bg.b, 255);
     SDL_FRect content{lb.offsetX, lb.offsetY, lb.contentW(), lb.contentH()};
     SDL_RenderFillRectF(renderer, &content);
-    painter->Draw(frame, lb);
   }
 };
 
@@ -224,6 +222,8 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options,
 
   PainterOptions po;
   po.fontFile = options.fontFile;
+  po.keepFrame = true;
+  po.background = kContentBackground;
   m.painter = std::make_unique<SdlPainter>(m.renderer, po);
   if (m.painter->font().file.empty())
     SDL_Log("kiva: no font with Chinese glyphs found (install fonts-wqy-microhei or set KIVA_FONT)");
@@ -381,9 +381,10 @@ bool SdlBackend::PumpEvents() {
 
 void SdlBackend::Present(const DrawList& frame) {
   Impl& m = *impl_;
-  m.last = frame;
   m.hasFrame = true;
-  m.render(frame, m.box());
+  const Letterbox lb = m.box();
+  m.clear(lb);
+  m.painter->Draw(frame, lb);
   SDL_RenderPresent(m.renderer);
   if (m.options.limitFrameRate) {
     // Vsync may be missing, or faster than 60 Hz: wait out the rest of the frame.
@@ -418,10 +419,14 @@ bool SdlBackend::Screenshot(const std::filesystem::path& file, std::string& erro
     error = "no frame has been drawn yet";
     return false;
   }
-  // The back buffer after a present is undefined: draw the last frame again and read it back
-  // before anything is shown.
+  // The back buffer after a present is undefined: send the last frame's batches again and read
+  // them back before anything is shown.
   const Letterbox lb = m.box();
-  m.render(m.last, lb);
+  m.clear(lb);
+  if (!m.painter->Replay(lb)) {
+    error = "the window changed since the last frame; draw a frame and take the screenshot again";
+    return false;
+  }
   SDL_Rect content{static_cast<int>(lb.offsetX), static_cast<int>(lb.offsetY),
                    static_cast<int>(lb.contentW() + 0.5f), static_cast<int>(lb.contentH() + 0.5f)};
   SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, content.w, content.h, 32, SDL_PIXELFORMAT_ARGB8888);

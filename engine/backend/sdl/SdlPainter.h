@@ -4,9 +4,11 @@
 // code.
 #include <SDL.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -26,6 +28,15 @@ struct PainterOptions {
   size_t maxCachedTextBytes = 64u << 20;
   int atlasPageSize = 2048;  // pixels a side (less when the renderer cannot make it)
   int atlasMaxPages = 8;     // past this the atlas is packed again from what is drawn
+  int textPageSize = 1024;   // pixels a side of the pages rendered texts are packed into
+  // False: every picture and every text block gets a texture of its own (the plain path the
+  // atlases are checked against).
+  bool atlas = true;
+  // Draw into a kept picture of the window and draw again only the part that changed since
+  // the last frame (the window does; tests draw straight onto their canvas). `background` is
+  // the content area's colour under everything then.
+  bool keepFrame = false;
+  Color background{0.1f, 0.1f, 0.1f, 1};
 };
 
 class SdlPainter {
@@ -37,7 +48,13 @@ class SdlPainter {
   SdlPainter& operator=(const SdlPainter&) = delete;
 
   // Draws the commands in order into the letterbox's content area (nothing lands outside it).
+  // What is entirely off screen, outside its clip or under an opaque draw after it is not
+  // sent; the rest goes in batches of one texture each, draws moved earlier past others only
+  // where they do not overlap, so the picture is the one the order gives.
   void Draw(const DrawList& list, const Letterbox& box);
+  // Sends the last frame's batches again (for a screenshot of it). False when its textures
+  // changed since, or the letterbox did.
+  bool Replay(const Letterbox& box);
 
   // The font used for text, or empty when no font with Chinese glyphs was found.
   const FontChoice& font() const { return fonts_->choice(); }
@@ -72,26 +89,46 @@ class SdlPainter {
   };
   void sprite(const DrawSprite& s);
   void placeholder(const DrawSprite& s);
-  void text(const DrawText& t);
+  // A text in the look of `style` (whose own text is not used).
+  void text(std::string_view str, const DrawText& style);
   void line(const DrawLine& l);
+  void linePoints(const Vec2* points, size_t count, float width, Color color);
   void rect(const DrawRect& r);
   void pushClip(const Rect& r);
   void popClip();
 
-  // Geometry in pixels, batched while the texture stays the same.
-  void fan(SDL_Texture* tex, const std::vector<Vertex2>& pts, SDL_Color c);
-  void quadPx(Vec2 a, Vec2 b, Vec2 c, Vec2 d, SDL_Color col);
-  void polygonLogical(const std::vector<Vec2>& pts, Color c);
+  // A triangle fan in pixels becomes one item of the frame; `solid` (when given) is the part of
+  // the screen it covers with fully opaque pixels.
+  void fan(SDL_Texture* tex, const Vertex2* pts, size_t n, SDL_Color c, const SDL_FRect* solid = nullptr);
+  void quadPx(Vec2 a, Vec2 b, Vec2 c, Vec2 d, SDL_Color col, bool solid = false);
+  void polygonLogical(const Vec2* pts, size_t n, Color c);
   void discLogical(Vec2 centre, float radius, Color c);
-  void label(const std::string& text, Rect r, float maxSize, Color color, bool outline);
-  void flush();
-  void applyClip();
+  void label(std::string_view text, Rect r, float maxSize, Color color, bool outline);
+  int clipIndex(const SDL_Rect& r);
+  bool isPage(SDL_Texture* tex) const;
+  bool whiteTexel(SDL_Texture* tex, float& u, float& v) const;
+  // Culls, batches and sends what the frame holds so far; false when it held nothing.
+  bool submit();
+  void buildSends(const SDL_Rect* within);
+  // The kept frame: made for the window's size, drawn to, brought up to date, shown.
+  bool prepareKept(const Letterbox& box);
+  void useKept(bool on);
+  void clearKept(const SDL_Rect& area);
+  SDL_Rect changedArea();
+  void finishKept();
+  void showKept();
+  void cullCovered();
+  void makeBatches();
+  void sendBatches(size_t from);
   void dropPictures();
+  // Drops the pictures when the resources changed since they were loaded.
+  void followResources();
   struct PictureEntry;
   PictureEntry& entryOf(const std::string& path);
   void logOnce(const std::string& path, const std::string& message);
 
   SDL_Renderer* renderer_;
+  bool useAtlas_ = true;
   std::unique_ptr<FontChain> fonts_;
   std::string fontNotes_;
   std::unique_ptr<TextCache> texts_;
@@ -110,11 +147,74 @@ class SdlPainter {
   PaintStats stats_;
 
   Letterbox box_;
-  std::vector<SDL_Rect> clips_;
   SDL_Rect base_{};
-  SDL_Texture* batchTexture_ = nullptr;
+  std::vector<int> clipStack_;       // indexes into clipRects_ of the pushed clips
+  std::vector<SDL_Rect> clipRects_;  // the frame's distinct clips; 0 is the content area
+
+  // The frame as items, in draw order, before batching.
+  struct Item {
+    SDL_Texture* texture = nullptr;  // null: plain colour, drawn with any page's white block
+    bool page = false;               // the texture is an atlas or text page
+    bool opaque = false;
+    bool culled = false;
+    int clip = 0;
+    SDL_FRect box{};    // pixels it may touch, inside its clip
+    SDL_FRect solid{};  // pixels it covers opaquely, when opaque
+    int firstVertex = 0, vertexCount = 0;
+    int firstIndex = 0, indexCount = 0;  // indexes relative to its first vertex
+    int next = -1;                       // the next item of its batch
+  };
+  struct Batch {
+    SDL_Texture* texture = nullptr;
+    bool page = false;
+    int clip = 0;
+    SDL_FRect box{};
+    int first = -1, last = -1;  // its items, chained through Item::next
+  };
+  // What goes to the renderer: one geometry call each.
+  struct Send {
+    SDL_Texture* texture = nullptr;
+    int clip = 0;
+    int firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+  };
+  std::vector<Item> items_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
+  std::vector<Batch> batches_;
+  std::vector<SDL_FRect> occluders_;
+  std::vector<Vec2> scratch_;  // circle and line points
+  // The last frame as sent, kept for Replay.
+  std::vector<Send> sends_;
+  std::vector<SDL_Vertex> sendVertices_;
+  std::vector<int> sendIndices_;
+  std::vector<SDL_Rect> sendClips_;
+  bool replayable_ = false;
+  // The kept frame and what it shows.
+  bool keepFrame_ = false;
+  bool keeping_ = false;  // this frame goes through the kept frame
+  Color background_;
+  SDL_Texture* kept_ = nullptr;
+  int keptW_ = 0, keptH_ = 0;
+  SDL_Rect keptBase_{};
+  bool keptValid_ = false;    // holds the last frame
+  bool keptCleared_ = false;  // cleared whole this frame (a part went out early)
+  bool shownKept_ = false;    // the last frame was shown from the kept frame
+  // Counts up whenever textures handed out may show something else (pictures dropped, a text
+  // page cleared).
+  long long textureGeneration() const { return pictureGeneration_ * 1000003LL + texts_->generation(); }
+  long long pictureGeneration_ = 0;
+  long long keptTextureGeneration_ = -1;  // when the kept frame was drawn
+  long long lastTextureGeneration_ = -1;  // at the last frame
+  struct Sign {
+    std::uint64_t hash = 0;
+    int index = 0;
+  };
+  std::vector<Sign> signs_, lastSigns_;  // the last frame's sorted by hash, then order
+  std::vector<SDL_FRect> lastBoxes_;     // the last frame's draws' boxes, in order
+  std::vector<char> matchedLast_;
+  bool frameWhole_ = true;  // nothing of this frame was sent before its end
+  int replayTextGeneration_ = 0;
+  Letterbox replayBox_;
 };
 
 SDL_Color ToSdlColor(Color c);

@@ -1,5 +1,7 @@
 #include "engine/backend/sdl/SdlText.h"
 
+#include "engine/backend/sdl/PictureAtlas.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -96,14 +98,17 @@ std::optional<std::pair<std::string, long>> fcMatch(const std::string&) { return
 
 }  // namespace
 
-std::vector<std::uint32_t> DecodeUtf8(std::string_view s) {
-  std::vector<std::uint32_t> out;
+namespace {
+
+// Calls `f` with each code point of the text; malformed bytes give U+FFFD.
+template <class F>
+void forEachCodePoint(std::string_view s, F&& f) {
   size_t i = 0;
   while (i < s.size()) {
     unsigned char lead = static_cast<unsigned char>(s[i]);
     size_t len = utf8Length(lead);
     if (i + len > s.size()) {
-      out.push_back(0xFFFD);
+      f(0xFFFDu);
       break;
     }
     std::uint32_t c = len == 1 ? lead : (lead & (0x7F >> len));
@@ -113,15 +118,30 @@ std::vector<std::uint32_t> DecodeUtf8(std::string_view s) {
       if ((b & 0xC0) != 0x80) bad = true;
       c = (c << 6) | (b & 0x3F);
     }
-    out.push_back(bad ? 0xFFFD : c);
+    f(bad ? 0xFFFDu : c);
     i += bad ? 1 : len;
   }
+}
+
+}  // namespace
+
+std::vector<std::uint32_t> DecodeUtf8(std::string_view s) {
+  std::vector<std::uint32_t> out;
+  forEachCodePoint(s, [&](std::uint32_t c) { out.push_back(c); });
   return out;
 }
 
-std::string FirstCharacter(std::string_view s) {
+size_t Utf8Length(std::string_view s) {
+  size_t n = 0;
+  forEachCodePoint(s, [&](std::uint32_t) { ++n; });
+  return n;
+}
+
+std::string FirstCharacter(std::string_view s) { return std::string(FirstCharacterView(s)); }
+
+std::string_view FirstCharacterView(std::string_view s) {
   if (s.empty()) return {};
-  return std::string(s.substr(0, std::min(utf8Length(static_cast<unsigned char>(s[0])), s.size())));
+  return s.substr(0, std::min(utf8Length(static_cast<unsigned char>(s[0])), s.size()));
 }
 
 bool FontCovers(TTF_Font* font, std::string_view utf8) {
@@ -437,63 +457,177 @@ std::vector<std::string> BreakLines(FontChain& fonts, int pixelSize, std::string
                         [&](const std::string& rest) { return fonts.Fit(rest, pixelSize, widthPx); });
 }
 
-std::string TextKey::Flatten() const {
-  std::string k;
-  k.reserve(text.size() + 48);
-  k += text;
-  k += '\x1f';
-  k += std::to_string(pixelSize) + ',' + std::to_string(wrapWidth) + ',' + std::to_string(align) +
-       ',' + std::to_string(outline) + ',' + std::to_string(fill) + ',' +
-       std::to_string(outlineColor);
-  return k;
+size_t TextKeyHash::operator()(const TextKey& k) const {
+  size_t h = std::hash<std::string_view>{}(k.text);
+  auto mix = [&h](std::uint64_t v) { h ^= static_cast<size_t>(v) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
+  mix(static_cast<std::uint64_t>(static_cast<std::uint32_t>(k.pixelSize)) << 32 | static_cast<std::uint32_t>(k.wrapWidth));
+  mix(static_cast<std::uint64_t>(static_cast<std::uint32_t>(k.align)) << 32 | static_cast<std::uint32_t>(k.outline));
+  mix(static_cast<std::uint64_t>(k.fill) << 32 | k.outlineColor);
+  return h;
 }
 
-TextCache::TextCache(SDL_Renderer* renderer, FontChain* fonts, size_t maxEntries, size_t maxBytes)
+TextCache::TextCache(SDL_Renderer* renderer, FontChain* fonts, size_t maxEntries, size_t maxBytes, int pageSize)
     : renderer_(renderer), fonts_(fonts), maxEntries_(std::max<size_t>(maxEntries, 1)),
-      maxBytes_(maxBytes) {}
+      maxBytes_(maxBytes), pageSize_(pageSize > 0 ? AtlasPageSize(renderer, pageSize) : 0) {
+  // The pages hold at most about the bytes the blocks may take, and at least two, so that one
+  // can be cleared while the other holds what is on screen.
+  const size_t pageBytes = static_cast<size_t>(pageSize_) * static_cast<size_t>(pageSize_) * 4;
+  maxPages_ = pageBytes > 0 ? std::max<size_t>(2, maxBytes_ / pageBytes) : 0;
+}
 
 TextCache::~TextCache() { Clear(); }
 
 void TextCache::Clear() {
   for (auto& [key, e] : entries_)
-    if (e.block.texture) SDL_DestroyTexture(e.block.texture);
+    if (e.page < 0 && e.block.texture) SDL_DestroyTexture(e.block.texture);
   entries_.clear();
   order_.clear();
+  for (Page& p : pages_)
+    if (p.texture) SDL_DestroyTexture(p.texture);
+  pages_.clear();
+  destroyRetired();
   bytes_ = 0;
+  ++generation_;
+}
+
+void TextCache::BeginFrame() {
+  ++frame_;
+  destroyRetired();
+}
+
+void TextCache::destroyRetired() {
+  for (SDL_Texture* t : retired_) SDL_DestroyTexture(t);
+  retired_.clear();
+}
+
+bool TextCache::WhiteTexel(SDL_Texture* texture, float& u, float& v) const {
+  return FindWhiteTexel(pages_, pageSize_, texture, u, v);
 }
 
 TextCache::Block TextCache::Get(const TextKey& key) {
-  std::string flat = key.Flatten();
-  auto it = entries_.find(flat);
+  auto it = entries_.find(key);
   if (it != entries_.end()) {
     order_.splice(order_.begin(), order_, it->second.lru);
+    if (it->second.page >= 0) pages_[static_cast<size_t>(it->second.page)].lastFrame = frame_;
     return it->second.block;
   }
-  Block block = Render(key);
+  SDL_Surface* surface = Render(key);
   ++renders_;
-  order_.push_front(flat);
-  entries_.emplace(std::move(flat), Entry{block, order_.begin()});
+  int page = -1;
+  Block block = store(surface, page);
+  if (surface) SDL_FreeSurface(surface);
+  order_.emplace_front();
+  LruNode& node = order_.front();
+  node.text = key.text;
+  node.key = key;
+  node.key.text = node.text;
+  entries_.emplace(node.key, Entry{block, order_.begin(), page});
   bytes_ += static_cast<size_t>(block.w) * static_cast<size_t>(block.h) * 4;
   Evict();
   return block;
 }
 
+TextCache::Block TextCache::store(SDL_Surface* surface, int& page) {
+  page = -1;
+  if (!surface) return {};
+  Block block;
+  block.w = surface->w;
+  block.h = surface->h;
+  // A pixel of clear page between blocks.
+  const int w = block.w + 1, h = block.h + 1;
+  int x = 0, y = 0;
+  if (pageSize_ > 0 && block.w <= pageSize_ / 2 && block.h <= pageSize_ / 2) {
+    for (size_t i = 0; i < pages_.size() && page < 0; ++i)
+      if (pages_[i].shelves.Place(w, h, x, y)) page = static_cast<int>(i);
+    if (page < 0 && pages_.size() < maxPages_) {
+      if (SDL_Texture* tex = MakeAtlasPage(renderer_, pageSize_)) {
+        pages_.push_back({tex, ShelfPacker(pageSize_), -1});
+        pages_.back().shelves.Reserve(kAtlasWhiteBlock, kAtlasWhiteBlock);
+        if (pages_.back().shelves.Place(w, h, x, y)) page = static_cast<int>(pages_.size() - 1);
+      }
+    }
+    if (page < 0) {
+      // Every page is full: the one drawn longest ago starts again, unless this frame drew
+      // from every page.
+      int oldest = -1;
+      for (size_t i = 0; i < pages_.size(); ++i)
+        if (pages_[i].lastFrame < frame_ && (oldest < 0 || pages_[i].lastFrame < pages_[static_cast<size_t>(oldest)].lastFrame))
+          oldest = static_cast<int>(i);
+      if (oldest >= 0 && clearPage(oldest) && pages_[static_cast<size_t>(oldest)].shelves.Place(w, h, x, y))
+        page = oldest;
+    }
+  }
+  if (page >= 0) {
+    Page& p = pages_[static_cast<size_t>(page)];
+    const SDL_Rect at{x, y, block.w, block.h};
+    if (SDL_UpdateTexture(p.texture, &at, surface->pixels, surface->pitch) != 0) {
+      page = -1;
+      return {};
+    }
+    p.lastFrame = frame_;
+    const float size = static_cast<float>(pageSize_);
+    block.texture = p.texture;
+    block.u0 = static_cast<float>(x) / size;
+    block.v0 = static_cast<float>(y) / size;
+    block.u1 = static_cast<float>(x + block.w) / size;
+    block.v1 = static_cast<float>(y + block.h) / size;
+    return block;
+  }
+  block.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  if (!block.texture) return {};
+  SDL_SetTextureBlendMode(block.texture, SDL_BLENDMODE_BLEND);
+  return block;
+}
+
+bool TextCache::clearPage(int page) {
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    auto next = std::next(it);
+    if (it->second.page == page) dropEntry(it);
+    it = next;
+  }
+  Page& p = pages_[static_cast<size_t>(page)];
+  if (p.texture) SDL_DestroyTexture(p.texture);
+  p.texture = MakeAtlasPage(renderer_, pageSize_);
+  if (!p.texture) {
+    pages_.erase(pages_.begin() + page);
+    for (auto& [key, e] : entries_)
+      if (e.page > page) --e.page;
+    ++generation_;
+    return false;
+  }
+  p.shelves.Reset(pageSize_);
+  p.shelves.Reserve(kAtlasWhiteBlock, kAtlasWhiteBlock);
+  p.lastFrame = -1;
+  ++generation_;
+  return p.texture != nullptr;
+}
+
+void TextCache::dropEntry(std::unordered_map<TextKey, Entry, TextKeyHash>::iterator it) {
+  bytes_ -= static_cast<size_t>(it->second.block.w) * static_cast<size_t>(it->second.block.h) * 4;
+  // A texture of its own may still be drawn this frame: it goes when the next one begins.
+  if (it->second.page < 0 && it->second.block.texture) retired_.push_back(it->second.block.texture);
+  auto lru = it->second.lru;
+  entries_.erase(it);  // before the text its key looks into
+  order_.erase(lru);
+}
+
 void TextCache::Evict() {
-  // The newest entry always stays: it is about to be drawn.
+  // The newest entry always stays: it is about to be drawn. A block of a page stays in its page
+  // until the page is cleared, so what this frame drew keeps showing.
   while (entries_.size() > 1 && (entries_.size() > maxEntries_ || bytes_ > maxBytes_)) {
-    auto it = entries_.find(order_.back());
-    order_.pop_back();
-    if (it == entries_.end()) continue;
-    bytes_ -= static_cast<size_t>(it->second.block.w) * static_cast<size_t>(it->second.block.h) * 4;
-    if (it->second.block.texture) SDL_DestroyTexture(it->second.block.texture);
-    entries_.erase(it);
+    auto it = entries_.find(order_.back().key);
+    if (it == entries_.end()) {
+      order_.pop_back();
+      continue;
+    }
+    dropEntry(it);
   }
 }
 
-TextCache::Block TextCache::Render(const TextKey& key) {
-  if (!fonts_ || !fonts_->ok() || key.text.empty()) return {};
+SDL_Surface* TextCache::Render(const TextKey& key) {
+  if (!fonts_ || !fonts_->ok() || key.text.empty()) return nullptr;
   const int px = std::clamp(key.pixelSize, 4, 400);
-  if (!fonts_->Get(px)) return {};
+  if (!fonts_->Get(px)) return nullptr;
   const int o = std::max(key.outline, 0);
   std::vector<std::string> lines =
       BreakLines(*fonts_, px, key.text, key.wrapWidth > 0 ? std::max(key.wrapWidth - 2 * o, 1) : 0);
@@ -521,7 +655,7 @@ TextCache::Block TextCache::Render(const TextKey& key) {
     widths.push_back(w);
     blockW = std::max(blockW, w);
   }
-  if (blockW == 0) return {};
+  if (blockW == 0) return nullptr;
   blockW += 2 * o;
   const int blockH = static_cast<int>(lines.size() - 1) * skip + height + 2 * o;
 
@@ -530,7 +664,7 @@ TextCache::Block TextCache::Render(const TextKey& key) {
   };
   const SDL_Color fill = rgb(key.fill), edge = rgb(key.outlineColor);
   SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, blockW, blockH, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!block) return {};
+  if (!block) return nullptr;
   // Transparent pixels carry the colour that will blend in at glyph edges, so edges don't darken.
   const SDL_Color base = o > 0 ? edge : fill;
   SDL_FillRect(block, nullptr, SDL_MapRGBA(block->format, base.r, base.g, base.b, 0));
@@ -565,11 +699,7 @@ TextCache::Block TextCache::Render(const TextKey& key) {
       x += runWidths[i][k];
     }
   }
-  SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, block);
-  SDL_FreeSurface(block);
-  if (!tex) return {};
-  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-  return {tex, blockW, blockH};
+  return block;
 }
 
 }  // namespace engine

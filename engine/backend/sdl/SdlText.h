@@ -15,6 +15,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/backend/sdl/ShelfPacker.h"
+
 namespace engine {
 
 struct FontChoice {
@@ -36,8 +38,11 @@ bool FontCovers(TTF_Font* font, std::string_view utf8);
 
 // Decodes UTF-8 into code points; malformed bytes become U+FFFD.
 std::vector<std::uint32_t> DecodeUtf8(std::string_view utf8);
+// How many code points DecodeUtf8 gives, without making them.
+size_t Utf8Length(std::string_view utf8);
 // The first character of a UTF-8 text (its bytes), or empty.
 std::string FirstCharacter(std::string_view utf8);
+std::string_view FirstCharacterView(std::string_view utf8);
 
 // The fonts that back up the Chinese font, in the order they are asked: a Han font with the
 // rarer planes, a font for Arabic and other scripts, a symbol font with monochrome emoji. Each
@@ -134,53 +139,89 @@ std::vector<std::string> BreakLines(TTF_Font* font, std::string_view text, int w
 // The same, measured with the chain's faces.
 std::vector<std::string> BreakLines(FontChain& fonts, int pixelSize, std::string_view text, int widthPx);
 
-// What a rendered text block depends on.
+// What a rendered text block depends on. The text is only looked at: the cache keeps its own copy.
 struct TextKey {
-  std::string text;
+  std::string_view text;
   int pixelSize = 0;
   int wrapWidth = 0;      // pixels, 0 for no wrapping
   int align = 0;          // 0 left, 1 centre, 2 right: lines inside the block
   int outline = 0;        // outline thickness in pixels, 0 for none
   std::uint32_t fill = 0xFFFFFF;     // 0xRRGGBB; plain text is rendered white and tinted
   std::uint32_t outlineColor = 0;    // 0xRRGGBB
-  std::string Flatten() const;
+  bool operator==(const TextKey&) const = default;
+};
+struct TextKeyHash {
+  size_t operator()(const TextKey& k) const;
 };
 
-// Rendered text blocks as textures, least recently used dropped first once either bound is hit.
+// Rendered text blocks, least recently used dropped first once either bound is hit. Blocks are
+// packed into a few large textures (text pages), so that many texts go to the renderer in one
+// batch; a block too big for a page has a texture of its own.
 class TextCache {
  public:
   struct Block {
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;  // the block's part of its texture
   };
+  // `pageSize` 0 gives every block a texture of its own.
   TextCache(SDL_Renderer* renderer, FontChain* fonts, size_t maxEntries = 1024,
-            size_t maxBytes = 64u << 20);
+            size_t maxBytes = 64u << 20, int pageSize = 1024);
   ~TextCache();
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
 
+  // A new frame begins: a page none of whose blocks the last frames drew may be reused. Blocks
+  // handed out since the last call stay where they are until the next one.
+  void BeginFrame();
   // The block for a key (rendered on a miss); null texture when nothing can be drawn.
   Block Get(const TextKey& key);
   size_t size() const { return entries_.size(); }
   size_t bytes() const { return bytes_; }
   size_t renders() const { return renders_; }
+  int pages() const { return static_cast<int>(pages_.size()); }
+  // True when `texture` is a text page; `u`, `v` then address its white block.
+  bool WhiteTexel(SDL_Texture* texture, float& u, float& v) const;
+  // Counts up whenever a page is cleared or the cache emptied (textures handed out earlier
+  // may then show other blocks).
+  int generation() const { return generation_; }
   void Clear();
 
  private:
+  struct LruNode {
+    std::string text;
+    TextKey key;  // its text looks into `text`
+  };
   struct Entry {
     Block block;
-    std::list<std::string>::iterator lru;
+    std::list<LruNode>::iterator lru;
+    int page = -1;  // -1: a texture of its own
   };
-  Block Render(const TextKey& key);
+  struct Page {
+    SDL_Texture* texture = nullptr;
+    ShelfPacker shelves;
+    long long lastFrame = -1;  // the last frame that drew one of its blocks
+  };
+  SDL_Surface* Render(const TextKey& key);
+  Block store(SDL_Surface* block, int& page);
+  bool clearPage(int page);
+  void dropEntry(std::unordered_map<TextKey, Entry, TextKeyHash>::iterator it);
   void Evict();
+  void destroyRetired();
 
   SDL_Renderer* renderer_;
   FontChain* fonts_;
   size_t maxEntries_, maxBytes_;
+  int pageSize_;
+  size_t maxPages_;
   size_t bytes_ = 0;
   size_t renders_ = 0;
-  std::list<std::string> order_;  // most recent first
-  std::unordered_map<std::string, Entry> entries_;
+  long long frame_ = 0;
+  int generation_ = 0;
+  std::list<LruNode> order_;  // most recent first
+  std::unordered_map<TextKey, Entry, TextKeyHash> entries_;  // keys look into order_
+  std::vector<Page> pages_;
+  std::vector<SDL_Texture*> retired_;  // dropped textures of their own, destroyed next frame
 };
 
 }  // namespace engine

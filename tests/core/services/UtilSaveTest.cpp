@@ -12,6 +12,7 @@
 #include "engine/Paths.h"
 #include "engine/Resources.h"
 #include "engine/serial/AtomicFile.h"
+#include "tests/support/WriterGate.h"
 
 namespace fs = std::filesystem;
 
@@ -47,6 +48,7 @@ class UtilSave : public ::testing::Test {
     GameManager::pdata = State(5);
   }
   void TearDown() override {
+    Util::FinishSave();  // a save a failed check left on its way
     Util::ShowTipHook = nullptr;
     Util::SaveAiSideFileHook = nullptr;
     engine::serial::SetWriteFaultForTesting(nullptr);
@@ -162,4 +164,72 @@ TEST_F(UtilSave, CloneObjectCopiesWithoutSharing) {
   EXPECT_FALSE(Util::CloneObject(GameManager::pdata));
   ASSERT_FALSE(log.empty());
   EXPECT_EQ(log.back().rfind("Failed to serialize. Reason: ", 0), 0u);
+}
+
+
+TEST_F(UtilSave, ABackgroundSaveShowsItsTipAndStampsOnlyOnceTheFileIsInPlace) {
+  auto then = [&](bool placed, const std::string& why) {
+    events.push_back(std::string("then:") + (placed ? "placed" : "failed:" + why) +
+                     (fs::exists(dir / "kiva_1.kiva") ? ":present" : ":absent"));
+  };
+  {
+    testsupport::WriterGate gate;
+    ASSERT_TRUE(Util::SaveInBackground("kiva_1", then));
+    // The game moves on while the file is on its way: what is written is the state of the call.
+    GameManager::pdata->SearchingLastTime = 99;
+    gate.WaitUntilHeld();
+    EXPECT_TRUE(Util::SaveWriting());
+    EXPECT_TRUE(events.empty());
+    EXPECT_FALSE(fs::exists(dir / "kiva_1.kiva"));
+    gate.open = true;
+    Util::FinishSave();
+  }
+  EXPECT_FALSE(Util::SaveWriting());
+  EXPECT_EQ(events, (std::vector<std::string>{"tip:存档已保存:present", "ai", "then:placed:present"}));
+  std::shared_ptr<PlayerData> back;
+  ASSERT_TRUE(Util::Load("kiva_1", back));
+  EXPECT_EQ(back->SearchingLastTime, 5);
+  Util::FinishSave();  // nothing pending: nothing more happens
+  EXPECT_EQ(events.size(), 3u);
+}
+
+TEST_F(UtilSave, TheNextSaveWaitsForTheOneOnItsWay) {
+  auto then = [&](bool placed, const std::string&) { events.push_back(placed ? "then" : "failed"); };
+  ASSERT_TRUE(Util::SaveInBackground("kiva_1", then));
+  GameManager::pdata = State(8);
+  // The plain save finishes the first (tip, AI side file, its summary) before it writes.
+  ASSERT_TRUE(Util::Save("kiva_1"));
+  EXPECT_EQ(events, (std::vector<std::string>{"tip:存档已保存:present", "ai", "then", "tip:存档已保存:present", "ai"}));
+  std::shared_ptr<PlayerData> back;
+  ASSERT_TRUE(Util::Load("kiva_1", back));
+  EXPECT_EQ(back->SearchingLastTime, 8);
+}
+
+TEST_F(UtilSave, AFailedBackgroundWriteTellsWhyWithoutTipAndKeepsTheOldSlot) {
+  ASSERT_TRUE(Util::Save("kiva_1"));
+  events.clear();
+  GameManager::pdata = State(6);
+  std::string reason;
+  bool called = false, placed = true;
+  engine::serial::SetWriteFaultForTesting([](std::size_t) { return false; });
+  ASSERT_TRUE(Util::SaveInBackground("kiva_1", [&](bool ok, const std::string& why) {
+    called = true;
+    placed = ok;
+    reason = why;
+  }));
+  Util::FinishSave();
+  engine::serial::SetWriteFaultForTesting(nullptr);
+  EXPECT_TRUE(called);
+  EXPECT_FALSE(placed);
+  EXPECT_NE(reason.find("kiva_1.kiva"), std::string::npos) << reason;
+  EXPECT_TRUE(events.empty());
+  std::shared_ptr<PlayerData> back;
+  ASSERT_TRUE(Util::Load("kiva_1", back));
+  EXPECT_EQ(back->SearchingLastTime, 5);
+  // Refused at once: nothing started, nothing called.
+  called = false;
+  EXPECT_FALSE(Util::SaveInBackground("../kiva_1", [&](bool, const std::string&) { called = true; }));
+  EXPECT_FALSE(Util::SaveWriting());
+  Util::FinishSave();
+  EXPECT_FALSE(called);
 }
