@@ -8,6 +8,7 @@
 
 #include "core/ui/CoreUiComponents.h"
 #include "economy/EconomyKinds.h"
+#include "editor/EditorScene.h"
 #include "economy/EconomySetup.h"
 #include "economy/RecordClasses.h"
 #include "economy/house/HouseHooks.h"
@@ -84,6 +85,7 @@ void SetUpGame() {
   tribes::InstallMapRecordClasses();
   tribes::InstallRoundSteps();
   tribes::RegisterTribesComponents();
+  editorscene::RegisterEditorComponents();
   ScheduleDevStart();
 }
 
