@@ -55,7 +55,9 @@ void GameEditorBuildingItem::Refresh(std::shared_ptr<MapBuildingData> md,
     btn->onClick.RemoveAllListeners();
     btn->onClick.AddListener([md, onClick] { onClick(md); });
   }
-  if (img) img->sprite = std::string(Const::building2DFolderPath) + std::string(md->PrefabId);
+  // Our building2d/ folder holds the building's template, not a picture: the entry shows the
+  // building's icon, the one the build menu shows.
+  if (img) img->sprite = std::string(Const::buildingIconPath) + std::string(md->PrefabId);
 }
 
 void GameEditoBuildingPanel::Open(std::function<void(std::shared_ptr<MapBuildingData>)> Call) {

@@ -44,6 +44,7 @@ class GameEditorBuildingMsgPage : public engine::Behaviour {
   std::shared_ptr<MapItemData> Data;
 
   std::shared_ptr<MapItemData> SelectData() const { return Data; }
+  void Awake() override { Bind(); }
   void Bind();
   void Refresh(std::shared_ptr<MapItemData> d);
   void HideAll();
