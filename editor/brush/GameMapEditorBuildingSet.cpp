@@ -20,6 +20,7 @@
 #include "engine/Template.h"
 #include "engine/World.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/render/SpriteRenderer.h"
 #include "military/barracks/SoilderHouseData.h"
 #include "military/walls/BuildingWallBase.h"
@@ -176,6 +177,10 @@ void GameMapEditorBuildingSet::InstanceGo(const std::shared_ptr<MapItemData>& da
   engine::GameObject* view = engine::Templates::Instantiate(buildingPrefabPath + std::string(data->PrefabId));
   if (!view) return;  // reported by the template loader
   view->SetPosition(Dot::GetWorldPosByDot(tile, true));
+  // The game's overlays over a building (timers, hit points) have nothing to show here; hidden,
+  // they cost the pointer's test against the controls nothing.
+  for (engine::Canvas* overlay : view->GetComponentsInChildren<engine::Canvas>(true))
+    if (overlay->mode == engine::Canvas::Mode::World) overlay->gameObject()->SetActive(false);
   BuildingPool[tile] = view;
   if (!dynamic_cast<WallData*>(data.get())) return;
   // A wall re-links the walls beside it, then picks its own picture.
