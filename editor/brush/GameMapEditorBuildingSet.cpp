@@ -10,6 +10,7 @@
 #include "core/state/DramaData.h"
 #include "core/state/IdCounter.h"
 #include "economy/assetmono/AssetMonoData.h"
+#include "economy/building/BuildingItem.h"
 #include "economy/house/HouseData.h"
 #include "economy/production/ProductionBuildingData.h"
 #include "economy/totem/TotemData.h"
@@ -182,6 +183,11 @@ void GameMapEditorBuildingSet::InstanceGo(const std::shared_ptr<MapItemData>& da
   for (engine::Canvas* overlay : view->GetComponentsInChildren<engine::Canvas>(true))
     if (overlay->mode == engine::Canvas::Mode::World) overlay->gameObject()->SetActive(false);
   BuildingPool[tile] = view;
+  // The view shows the brush's own record: its picture for the level (a totem's grows with it).
+  if (auto* item = view->GetComponent<BuildingItem>()) {
+    item->buildingData = std::dynamic_pointer_cast<MapBuildingData>(data);
+    item->RefreshWinterPic();
+  }
   if (!dynamic_cast<WallData*>(data.get())) return;
   // A wall re-links the walls beside it, then picks its own picture.
   const Dot around[] = {Dot(tile.X + 1, tile.Y), Dot(tile.X - 1, tile.Y), Dot(tile.X, tile.Y - 1), Dot(tile.X, tile.Y + 1)};
