@@ -11,6 +11,7 @@
 #include "core/state/IdCounter.h"
 #include "economy/assetmono/AssetMonoData.h"
 #include "economy/building/BuildingItem.h"
+#include "economy/building/BuildingItemBg.h"
 #include "economy/house/HouseData.h"
 #include "economy/production/ProductionBuildingData.h"
 #include "economy/totem/TotemData.h"
@@ -188,6 +189,9 @@ void GameMapEditorBuildingSet::InstanceGo(const std::shared_ptr<MapItemData>& da
     item->buildingData = std::dynamic_pointer_cast<MapBuildingData>(data);
     item->RefreshWinterPic();
   }
+  // A scenario has no season: the ground under a building is spring's.
+  for (BuildingItemBg* ground : view->GetComponentsInChildren<BuildingItemBg>(true))
+    if (auto* sprite = ground->GetComponent<engine::SpriteRenderer>()) sprite->sprite = ground->spring;
   if (!dynamic_cast<WallData*>(data.get())) return;
   // A wall re-links the walls beside it, then picks its own picture.
   const Dot around[] = {Dot(tile.X + 1, tile.Y), Dot(tile.X - 1, tile.Y), Dot(tile.X, tile.Y - 1), Dot(tile.X, tile.Y + 1)};
