@@ -527,6 +527,16 @@ std::optional<int> buttonNamed(std::string_view name) {
 
 }  // namespace
 
+void HeadlessDriver::moveMouse(Vec2 p) {
+  mouse_ = p;
+  if (engine::Backend* b = engine::Host::backend()) {
+    b->MouseMove(p);
+  } else {
+    engine::Input::PointerMove(0, p);
+    engine::Input::MouseMove(p);
+  }
+}
+
 bool HeadlessDriver::mouseButton(bool down, std::string_view args, std::string& error) {
   const auto w = words(args);
   const char* usage = down ? "expected mouse-down BUTTON X Y with BUTTON left, right or middle and whole tile numbers"
@@ -541,12 +551,7 @@ bool HeadlessDriver::mouseButton(bool down, std::string_view args, std::string& 
     const std::optional<Vec2> p = tileOnScreen(x, y, error);
     if (!p) return false;
     // The mouse goes there first, so the press happens over the tile.
-    mouse_ = *p;
-    if (engine::Backend* b = engine::Host::backend()) {
-      b->MouseMove(mouse_);
-    } else {
-      engine::Input::MouseMove(mouse_);
-    }
+    moveMouse(*p);
   }
   if (*button == 0) {
     pointer(down ? engine::Backend::PointerAction::Down : engine::Backend::PointerAction::Up, mouse_);
@@ -567,13 +572,7 @@ bool HeadlessDriver::hoverTile(std::string_view args, std::string& error) {
   }
   const std::optional<Vec2> p = tileOnScreen(x, y, error);
   if (!p) return false;
-  mouse_ = *p;
-  if (engine::Backend* b = engine::Host::backend()) {
-    b->MouseMove(mouse_);
-  } else {
-    engine::Input::PointerMove(0, mouse_);
-    engine::Input::MouseMove(mouse_);
-  }
+  moveMouse(*p);
   return frames(1, error);
 }
 

@@ -89,6 +89,8 @@ class HeadlessDriver {
   bool setSlider(std::string_view args, std::string& error);
   bool mouseButton(bool down, std::string_view args, std::string& error);
   bool hoverTile(std::string_view args, std::string& error);
+  // The scripted mouse moves to p (a held left button drags along).
+  void moveMouse(engine::Vec2 p);
 
   std::ostream& out_;
   std::ostream& err_;

@@ -23,11 +23,7 @@
 
 namespace {
 
-template <class T>
-T* Part(engine::GameObject* root, const char* name) {
-  engine::GameObject* o = root->Find(name);
-  return o ? o->GetComponent<T>() : nullptr;
-}
+using editorwidgets::Part;
 
 // Runs `on` when the toggle is turned on; turning it off does nothing. Listeners added by code
 // before are removed first.

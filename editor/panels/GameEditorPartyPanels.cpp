@@ -18,11 +18,7 @@
 
 namespace {
 
-template <class T>
-T* Part(engine::GameObject* root, const char* name) {
-  engine::GameObject* o = root->Find(name);
-  return o ? o->GetComponent<T>() : nullptr;
-}
+using editorwidgets::Part;
 
 // The click listeners of `b` replaced by `call`.
 void OnClick(engine::Button* b, std::function<void()> call) {

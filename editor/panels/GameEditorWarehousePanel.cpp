@@ -14,11 +14,7 @@
 
 namespace {
 
-template <class T>
-T* Part(engine::GameObject* root, const char* name) {
-  engine::GameObject* o = root->Find(name);
-  return o ? o->GetComponent<T>() : nullptr;
-}
+using editorwidgets::Part;
 
 }  // namespace
 

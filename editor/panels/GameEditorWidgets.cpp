@@ -27,11 +27,7 @@ void Show(engine::Behaviour* panel, bool on) {
 
 namespace {
 
-template <class T>
-T* Part(engine::GameObject* root, const char* name) {
-  engine::GameObject* o = root->Find(name);
-  return o ? o->GetComponent<T>() : nullptr;
-}
+using editorwidgets::Part;
 
 }  // namespace
 

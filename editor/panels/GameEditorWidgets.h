@@ -74,6 +74,12 @@ class GameEditorInput : public engine::Behaviour {
 };
 
 namespace editorwidgets {
+// The component T of the object named `name` below `root` (depth first); none when either is missing.
+template <class T>
+T* Part(engine::GameObject* root, const char* name) {
+  engine::GameObject* o = root ? root->Find(name) : nullptr;
+  return o ? o->GetComponent<T>() : nullptr;
+}
 // A whole number typed into a field: none for a partial, empty or overflowing text.
 bool ParseInt(const std::string& text, int& out);
 // Shows or hides a panel's object.
