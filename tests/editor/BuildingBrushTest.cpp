@@ -284,8 +284,8 @@ TEST_F(EditorTest, AWallPlacedBesideWallsRelinksThem) {
   const std::string one = first->ChosenPicture(), two = second->ChosenPicture();
   Buildings().ReloadMap();
   Frames(1);
+  EXPECT_EQ(Buildings().BuildingPool[Dot(10, 10)]->GetComponent<BuildingWallBase>()->ChosenPicture(), one);
   EXPECT_EQ(Buildings().BuildingPool[Dot(11, 10)]->GetComponent<BuildingWallBase>()->ChosenPicture(), two);
-  (void)one;
 }
 
 TEST_F(EditorTest, TheMouseOverAControlDoesNothingButTheChordsStillWork) {
