@@ -11,7 +11,9 @@
 #include "military/barracks/BuildingSoilderHouse.h"
 #include "military/barracks/SoilderHouseData.h"
 #include "military/hero/HeroManager.h"
+#include "military/hero/HeroScreens.h"
 #include "military/hero/HeroSelectPanelBuilding.h"
+#include "military/lineup/BattleModeSetup.h"
 #include "military/transport/TransporterData.h"
 #include "military/troop/SoilderItemData.h"
 #include "military/troop/SoilderItemHealth.h"
@@ -31,6 +33,8 @@ void RegisterMilitaryComponents() {
   // Hooks are installed on every call: tests reset them between cases.
   MapHooks::heroPassOneRound = &HeroManager::PassOneRound;
   InstallCombatHooks();
+  RegisterHeroScreens();
+  RegisterBattleModeComponents();
   static bool done = false;
   if (done) return;
   done = true;
