@@ -3,6 +3,7 @@
 // list of barracks, and the addition of hit parts.
 #include <gtest/gtest.h>
 
+#include "engine/ui/Button.h"
 #include "military/barracks/SoilderHouseData.h"
 #include "military/lineup/BattleModeRecords.h"
 #include "military/lineup/BattlePanels.h"
@@ -136,7 +137,12 @@ TEST_F(BattleModeTest, TheGoWarListKeepsBarracksAndOneEmptyPlace) {
 TEST_F(BattleModeTest, TheResultDialogLogsColouredLinesAndClosesWithoutABattle) {
   auto d = std::make_shared<BattleOverData>();
   d->enemyName = "赤岩部落";
-  d->msgs = {{"我方出击", 1}, {"敌方溃退", 2}, {"战斗结束", 3}};
+  for (auto [text, colour] : {std::pair<const char*, int>{"我方出击", 1}, {"敌方溃退", 2}, {"战斗结束", 3}}) {
+    MsgData m;
+    m.content = text;
+    m.color = colour;
+    d->msgs.push_back(m);
+  }
   Begin();
   auto* p = dynamic_cast<BattleOverPanel*>(UIManager::ShowPanel(PanelName::BattleOverPanel, d, false));
   ASSERT_NE(p, nullptr);
