@@ -12,6 +12,7 @@
 #include "military/barracks/SoilderHouseData.h"
 #include "military/hero/HeroManager.h"
 #include "military/hero/HeroScreens.h"
+#include "military/hero/HeroSelectPanel.h"
 #include "military/hero/HeroSelectPanelBuilding.h"
 #include "military/lineup/BattleModeSetup.h"
 #include "military/transport/TransporterData.h"
@@ -40,6 +41,7 @@ void RegisterMilitaryComponents() {
   done = true;
   HudHooks::UseMilitaryClasses<SoilderItemData, SoilderHouseData>();
   HeroSelectPanelBuilding::Register();
+  HeroSelectPanel::Register();
   WarehouseHooks::makeWagon = [](int mid, Dot pos, int hp, const std::string& hero, const std::string& party, int home,
                                  engine::serial::List<SingleReward> goods) -> std::shared_ptr<MapItemData> {
     return std::make_shared<TransporterData>("transporter", mid, pos, hp, hero, party, home, std::move(goods));
