@@ -220,6 +220,9 @@ TEST_F(HeroPanelTest, EquipFromAnEmptySlotAndDropFromSlotTwo) {
   ASSERT_NE(choice, nullptr);
   EXPECT_EQ(RowNames(*choice), std::vector<std::string>{"狼牙棒"});
   EXPECT_EQ(T(choice->detailName), "狼牙棒");
+  ASSERT_NE(choice->img, nullptr);
+  EXPECT_EQ(choice->img->gameObject()->parent(), choice->detailGo) << "the detail's picture, not a row's";
+  EXPECT_EQ(choice->img->sprite, "Art/SkillPic/w8");
   EXPECT_FALSE(Shown(choice->nullWeaponGo));
   choice->selectBtn->onClick.Invoke();
   Step(40);
