@@ -11,7 +11,10 @@
 #include "military/barracks/BuildingSoilderHouse.h"
 #include "military/barracks/SoilderHouseData.h"
 #include "military/hero/HeroManager.h"
+#include "military/hero/HeroScreens.h"
+#include "military/hero/HeroSelectPanel.h"
 #include "military/hero/HeroSelectPanelBuilding.h"
+#include "military/lineup/BattleModeSetup.h"
 #include "military/transport/TransporterData.h"
 #include "military/troop/SoilderItemData.h"
 #include "military/troop/SoilderItemHealth.h"
@@ -31,11 +34,14 @@ void RegisterMilitaryComponents() {
   // Hooks are installed on every call: tests reset them between cases.
   MapHooks::heroPassOneRound = &HeroManager::PassOneRound;
   InstallCombatHooks();
+  RegisterHeroScreens();
+  RegisterBattleModeComponents();
   static bool done = false;
   if (done) return;
   done = true;
   HudHooks::UseMilitaryClasses<SoilderItemData, SoilderHouseData>();
   HeroSelectPanelBuilding::Register();
+  HeroSelectPanel::Register();
   WarehouseHooks::makeWagon = [](int mid, Dot pos, int hp, const std::string& hero, const std::string& party, int home,
                                  engine::serial::List<SingleReward> goods) -> std::shared_ptr<MapItemData> {
     return std::make_shared<TransporterData>("transporter", mid, pos, hp, hero, party, home, std::move(goods));

@@ -8,6 +8,7 @@
 
 #include "core/rules/AssetMonoConfig.h"
 #include "core/rules/AttackerConfig.h"
+#include "core/rules/BookConfig.h"
 #include "core/rules/BuildingInfoConfig.h"
 #include "core/rules/ConfigReader.h"
 #include "core/rules/Const.h"
@@ -26,6 +27,7 @@
 #include "core/rules/SoilderHouseDotConfig.h"
 #include "core/rules/TotemConfig.h"
 #include "core/rules/WarehouseConfig.h"
+#include "core/rules/WeaponConfig.h"
 #include "core/goods/WareHouseData.h"
 #include "core/state/DramaData.h"
 #include "economy/assetmono/AssetMonoData.h"
@@ -253,9 +255,25 @@ class Compiler {
       }
       if (!cfg::PartyConfig::Find(t.id)) Error(t.line, "unknown tribe '" + t.id + "' (not in PartyConfig)");
       if (!tribes_.emplace(t.id, &t).second) Error(t.line, "the tribe '" + t.id + "' is listed twice");
+      CheckTreasuresAndBooks(t);
     }
     if (!tribes_.count("Player")) Error(0, "the player's tribe 'Player' is not in [tribes]");
     if (tribes_.size() < 2) Error(0, "a scenario needs at least one computer tribe beside 'Player'");
+  }
+
+  // A tribe's treasures are rows of the treasure table other than the heroes' own skills; its
+  // books are exp books, each id once.
+  void CheckTreasuresAndBooks(const TribeEntry& t) {
+    for (const std::string& id : t.treasures) {
+      const bool ownSkill = id.size() > 6 && id.compare(id.size() - 6, 6, "_skill") == 0;
+      if (!cfg::WeaponConfig::Find(id) || ownSkill)
+        Error(t.line, "unknown treasure '" + id + "' (not a treasure of WeaponConfig)");
+    }
+    std::set<std::string> seen;
+    for (const GoodsEntry& b : t.books) {
+      if (!seen.insert(b.id).second) Error(t.line, "the book '" + b.id + "' is given twice");
+      if (!cfg::BookConfig::Find(b.id)) Error(t.line, "unknown book '" + b.id + "' (not in BookConfig)");
+    }
   }
 
   void CheckHeroes() {
@@ -743,9 +761,25 @@ class Compiler {
       rec->Health = std::make_shared<SoilderHealthData>(entry->soldiers, rec->HeroOnlyId, Const::soilderMaxOutRound);
     }
 
+    // Treasure serials count per treasure id over every tribe, as the game's counters do, so
+    // no two treasures share an OnlyId.
+    std::map<std::string, int> treasureSerials;
     for (const TribeEntry& t : d_.tribes) {
       auto party = std::make_shared<PartyData>(t.id);
       party->ActiveValue = t.active;
+      for (const std::string& id : t.treasures) {
+        auto w = std::make_shared<WeaponData>();
+        w->WeaponId = id;
+        w->OnlyId = id + std::to_string(++treasureSerials[id]);
+        w->_equipHeroOnlyId = "";
+        w->Lv = 1;
+        party->Weapons().Add(w);
+      }
+      for (const GoodsEntry& b : t.books) {
+        auto book = std::make_shared<BookData>(b.id, b.count);
+        book->BookType = BookTypeEnum::ExpBook;
+        party->Books().Add(book);
+      }
       drama->Parties.Add(party);
     }
     for (std::size_t r = 0; r < d_.ground.rows.size(); ++r) {

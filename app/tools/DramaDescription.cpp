@@ -214,7 +214,15 @@ class Parser {
     for (std::size_t i = 1; i < t.size(); ++i) {
       Option o = SplitOption(t[i]);
       if (o.name == "active" && o.hasValue && ParseInt(o.value, e.active) && e.active >= 0) continue;
-      return Error("unknown tribe option '" + t[i] + "' (active=N)");
+      if (o.name == "treasures" && o.hasValue) {
+        if (!ParseIds(o.value, e.treasures)) return Error("bad treasures '" + o.value + "' (<id>$<id>...)");
+        continue;
+      }
+      if (o.name == "books" && o.hasValue) {
+        if (!ParseGoods(o.value, e.books)) return Error("bad books '" + o.value + "' (<id>*<count>$<id>*<count>...)");
+        continue;
+      }
+      return Error("unknown tribe option '" + t[i] + "' (active=N, treasures=, books=)");
     }
     d_.tribes.push_back(e);
   }
@@ -280,6 +288,19 @@ class Parser {
     if (e.name.empty()) return Error(std::string("the totem '") + e.key + "' has no name=");
     if (e.area.empty()) return Error(std::string("the totem '") + e.key + "' has no area=");
     d_.totems.push_back(e);
+  }
+
+  // "<id>$<id>...": none of the ids empty.
+  static bool ParseIds(const std::string& v, std::vector<std::string>& out) {
+    std::size_t start = 0;
+    while (true) {
+      std::size_t end = v.find('$', start);
+      std::string id = v.substr(start, end == std::string::npos ? std::string::npos : end - start);
+      if (id.empty()) return false;
+      out.push_back(id);
+      if (end == std::string::npos) return true;
+      start = end + 1;
+    }
   }
 
   bool ParseGoods(const std::string& v, std::vector<GoodsEntry>& out) {

@@ -18,7 +18,8 @@
 //   [areas]                    (optional) the same grid; a totem's key character marks the
 //                              tiles of its area when the totem says area=map.
 //
-//   [tribes]      <tribe id> [active=N]
+//   [tribes]      <tribe id> [active=N] [treasures=<id>$<id>...] [books=<id>*<n>$<id>*<n>...]
+//                 treasures: one free treasure per id (an id may repeat); books: exp-book stacks
 //   [heroes]      <tribe id> <hero id> [lv=N]
 //   [totems]      <key> <template> <x>,<y> <tribe id|Wild> name=<name> [lv=N] [flip] area=...
 //                 area=map | area=square:<r> | area=rect:<x0>,<y0>,<x1>,<y1>, several add up
@@ -55,10 +56,18 @@ struct LegendEntry {
   std::string item;  // one-tile map item template (trees, stones, walls), "" for none
 };
 
+struct GoodsEntry {
+  std::string id;
+  int count = 0;
+};
+
 struct TribeEntry {
   int line = 0;
   std::string id;
   int active = 100;
+  // The tribe's treasures (treasure-table ids, in order) and exp-book stacks.
+  std::vector<std::string> treasures;
+  std::vector<GoodsEntry> books;
 };
 
 struct HeroEntry {
@@ -86,11 +95,6 @@ struct TotemEntry {
   int lv = 1;
   bool flip = false;
   std::vector<AreaPart> area;
-};
-
-struct GoodsEntry {
-  std::string id;
-  int count = 0;
 };
 
 struct SlotEntry {

@@ -44,6 +44,9 @@ class Util {
   static std::string Fill(std::string format, std::initializer_list<std::string> values);
   // Below 10000 the number; otherwise tens of thousands with one truncated decimal and "万".
   static std::string GetNumStr(int num);
+  // A float as the game writes it in texts: the shortest decimal that reads back as the same
+  // value ("1.2", "2", "0.05"), "NaN", "Infinity" or "-Infinity".
+  static std::string FloatText(float v);
   // The picture of a cost or reward entry by its kind (0 goods, 1 hero, 2 treasure, 3 book,
   // 4 card); none ("") for another kind.
   static std::string GetSingleRewardTexture(const std::string& id, int kind);

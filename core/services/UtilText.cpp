@@ -1,4 +1,6 @@
 // Util's message, picture, palette and number-text helpers.
+#include <charconv>
+#include <cmath>
 #include <string>
 
 #include "core/rules/HeroType.h"
@@ -63,6 +65,15 @@ std::string Util::Fill(std::string format, std::initializer_list<std::string> va
 std::string Util::GetNumStr(int num) {
   if (num < 10000) return std::to_string(num);
   return std::to_string(num / 10000) + "." + std::to_string((num % 10000) / 1000) + "万";
+}
+
+std::string Util::FloatText(float v) {
+  if (std::isnan(v)) return "NaN";
+  if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
+  char buf[64];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+  if (ec != std::errc()) return std::to_string(v);
+  return std::string(buf, end);
 }
 
 std::string Util::GetSingleRewardTexture(const std::string& id, int kind) {

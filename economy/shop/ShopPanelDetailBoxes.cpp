@@ -54,12 +54,8 @@ std::string GoodsName(const std::string& id) {
   return row ? row->Name : id;
 }
 
-// "{0}(↑{1})" with the growth as the table writes it (one decimal at most).
-std::string Growth(float g) {
-  const int tenths = static_cast<int>(g * 10.0f + (g < 0 ? -0.5f : 0.5f));
-  if (tenths % 10 == 0) return std::to_string(tenths / 10);
-  return std::to_string(tenths / 10) + "." + std::to_string(std::abs(tenths % 10));
-}
+// "{0}(↑{1})" with the growth in its shortest decimal form, as the hero screen writes it.
+std::string Growth(float g) { return Util::FloatText(g); }
 
 }  // namespace
 

@@ -51,6 +51,6 @@ void WeaponBoxItem::Init(const std::shared_ptr<WeaponData>& w) {
 void WeaponBoxItem::OnClick() {
   if (!data) return;
   SoundManager::Efm(EfmType::Click);
-  // The treasure dialog comes with the treasure screens; until then the tap is only logged.
+  // The treasure dialog lives with the heroes, above the economy; the military installs it.
   ShopHooks::openTreasure(data);
 }

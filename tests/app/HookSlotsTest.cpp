@@ -48,7 +48,6 @@ const LaterSlot kInstalledLater[] = {
     {"NewGame.ClearAiBoardHook", "the computer tribes' turn and side files"},
     {"ProductionHooks.unlockNeed", "the computer tribes' turn and side files"},
     {"GameEventManager.partyAttackCommand", "the computer tribes' turn and side files"},
-    {"ShopHooks.openTreasure", "treasure panels"},
     {"TroopViewHooks.refreshHealthBar", "troops on the map: bars, floating effects, orders, attacks"},
     {"TroopViewHooks.showGoTo", "troops on the map: bars, floating effects, orders, attacks"},
     {"TroopViewHooks.showGoHome", "troops on the map: bars, floating effects, orders, attacks"},

@@ -263,6 +263,24 @@ void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
 std::string ReplaceIn(const std::string& t, const char* from, const char* to) { return Replace(t, from, to); }
 
 const BadCase kBadCases[] = {
+    {"treasure the table lacks",
+     [](const std::string& t) { return ReplaceIn(t, "Party1 active=80", "Party1 active=80 treasures=w8$w77"); },
+     "Party1 active=80", "unknown treasure 'w77'"},
+    {"a hero's own skill as a tribe's treasure",
+     [](const std::string& t) { return ReplaceIn(t, "Party1 active=80", "Party1 active=80 treasures=h1_skill"); },
+     "Party1 active=80", "unknown treasure 'h1_skill'"},
+    {"book the table lacks",
+     [](const std::string& t) { return ReplaceIn(t, "Party1 active=80", "Party1 active=80 books=wood*2"); },
+     "Party1 active=80", "unknown book 'wood'"},
+    {"book given twice",
+     [](const std::string& t) { return ReplaceIn(t, "Party1 active=80", "Party1 active=80 books=book1*2$book1*1"); },
+     "Party1 active=80", "the book 'book1' is given twice"},
+    {"books without a count",
+     [](const std::string& t) { return ReplaceIn(t, "Party1 active=80", "Party1 active=80 books=book1"); },
+     "Party1 active=80", "bad books 'book1'"},
+    {"an empty treasure id",
+     [](const std::string& t) { return ReplaceIn(t, "Party1 active=80", "Party1 active=80 treasures=w8$"); },
+     "Party1 active=80", "bad treasures 'w8$'"},
     {"overlapping footprints",
      [](const std::string& t) { return ReplaceIn(t, "palisade 0,0 A\n", "palisade 0,0 A\nhouse 3,5 A\n"); },
      "house 3,5 A", "overlaps the field1 at 3,6"},
@@ -388,6 +406,30 @@ INSTANTIATE_TEST_SUITE_P(Cases, DramaCompilerErrors, ::testing::ValuesIn(kBadCas
                            for (const char* p = info.param.name; *p; ++p) n += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
                            return n;
                          });
+
+TEST_F(DramaCompiler, TribesStartWithTheirTreasuresAndBooks) {
+  std::string text = ReplaceIn(ReplaceIn(BaseText(), "[tribes]\nPlayer\n", "[tribes]\nPlayer treasures=w8$w9$w8 books=book1*3\n"),
+                               "Party1 active=80", "Party1 active=80 treasures=w8");
+  dramatool::CompileResult r = dramatool::CompileDrama(text);
+  ASSERT_TRUE(r.errors.empty()) << dramatool::FormatErrors("t", r.errors);
+  const auto& me = r.drama->Parties[0];
+  ASSERT_EQ(std::string(me->PartyId), "Player");
+  std::vector<std::string> ids;
+  for (const auto& w : me->Weapons()) {
+    ids.push_back(std::string(w->WeaponId) + "/" + std::string(w->OnlyId));
+    EXPECT_TRUE(w->IsAvaluable());
+    EXPECT_EQ(w->Lv, 1);
+  }
+  EXPECT_EQ(ids, (std::vector<std::string>{"w8/w81", "w9/w91", "w8/w82"}));
+  ASSERT_EQ(me->Books().Count(), 1);
+  EXPECT_EQ(std::string(me->Books()[0]->GoodsId), "book1");
+  EXPECT_EQ(me->Books()[0]->Count, 3);
+  // Serials run on over the tribes: no two treasures share an OnlyId.
+  const auto& other = r.drama->Parties[1];
+  ASSERT_EQ(other->Weapons().Count(), 1);
+  EXPECT_EQ(std::string(other->Weapons()[0]->OnlyId), "w83");
+  EXPECT_EQ(other->Books().Count(), 0);
+}
 
 TEST_F(DramaCompiler, ReportsEveryFaultInLineOrder) {
   std::string text = ReplaceIn(ReplaceIn(BaseText(), "field1 3,6 A", "field1 3,6 Q"), "Party1 h3\n", "Party1 h3\nParty1 h77\n");
