@@ -69,7 +69,16 @@ Script lines (blank lines and # comments are ignored):
   troop-bar X Y SOLDIERS MAX STATE [+BUFF|-DEBUFF ...]
                                 a troop bar over tile X,Y led by the player's first hero; STATE
                                 idle, acted or enemy; buff and debuff icons by id
+  order-troop X Y TX TY         the player's troop on X,Y is ordered to TX,TY (ends a send-out's cancel)
+  expect-slot X Y INDEX N [hiring|idle]
+                                slot INDEX of the barracks on X,Y holds N soldiers (and recruits)
+  finish-scenario ID            the user file records scenario ID as finished (opens the next one)
   fbx-damage X Y NUM            a damage number rising from tile X,Y
+  order-troop X Y TX TY         the player's troop on X,Y is ordered to TX,TY (this ends the offer
+                                to cancel a send-out, as every order does)
+  expect-slot X Y INDEX N [hiring|idle]
+                                slot INDEX of the barracks on X,Y holds N soldiers (and recruits)
+  finish-scenario ID            the user file records scenario ID as finished (opens the next one)
   wheel SX SY N                 turn the mouse wheel N notches over a screen point (+ in, - out)
   expect TEXT | expect-not TEXT some visible text contains TEXT (or none does)
   expect-text PATH TEXT         the visible text at the end of PATH shows exactly TEXT

@@ -9,7 +9,13 @@
 #include "map/MapHooks.h"
 #include "military/battle/BattleConstructor.h"
 #include "military/barracks/BuildingSoilderHouse.h"
+#include "military/barracks/HeroTypeBox.h"
 #include "military/barracks/SoilderHouseData.h"
+#include "military/barracks/SoilderHouseMultiPages.h"
+#include "military/barracks/SoilderHousePanel.h"
+#include "military/barracks/SoilderHousePanelSingleDotPage.h"
+#include "military/barracks/SoilderHousePerformance.h"
+#include "military/barracks/SoilderHouseUI.h"
 #include "military/hero/HeroManager.h"
 #include "military/hero/HeroSelectPanel.h"
 #include "military/hero/HeroSelectPanelBuilding.h"
@@ -25,6 +31,34 @@
 #include "military/walls/WallData.h"
 
 namespace military {
+
+namespace {
+
+// The barracks' overlay, dressing, dialog and pages.
+void RegisterBarracksComponents() {
+  using engine::ComponentRegistry;
+  ComponentRegistry::Register<SoilderHouseUI>("SoilderHouseUI");
+  ComponentRegistry::Register<SoilderHouseUiDotItem>("SoilderHouseUiDotItem");
+  ComponentRegistry::Register<SoilderHouseUiHeroItem>("SoilderHouseUiHeroItem");
+  ComponentRegistry::Register<SoilderHousePerformance>("SoilderHousePerformance");
+  ComponentRegistry::Register<SoilderHouseDotPerformance>("SoilderHouseDotPerformance");
+  ComponentRegistry::Register<SoilderHouseDotTypePerformance>("SoilderHouseDotTypePerformance");
+  ComponentRegistry::Register<SoilderHousePanel>("SoilderHousePanel");
+  ComponentRegistry::Register<SoilderHousePanelSingleDotPage>("SoilderHousePanelSingleDotPage");
+  ComponentRegistry::Register<HeroTypeBox>("HeroTypeBox");
+  ComponentRegistry::Register<HeroPanelTypeItem>("HeroPanelTypeItem");
+  ComponentRegistry::Register<SoilderHousePanelItem>("SoilderHousePanelItem");
+  ComponentRegistry::Register<SoilderHouseDetailController>("SoilderHouseDetailController");
+  ComponentRegistry::Register<SoilderHousePanelNullHero>("SoilderHousePanelNullHero");
+  ComponentRegistry::Register<MilitartyPanelDetail>("MilitartyPanelDetail");
+  ComponentRegistry::Register<SoilderHouseBuildingDetail>("SoilderHouseBuildingDetail");
+  ComponentRegistry::Register<SoilerHousePanelMenu>("SoilerHousePanelMenu");
+  ComponentRegistry::Register<MilitaryHouseHirePanel>("MilitaryHouseHirePanel");
+  ComponentRegistry::Register<MilitaryHouseHirePanelItem>("MilitaryHouseHirePanelItem");
+  ComponentRegistry::Register<SoilerHousePanelTempHero>("SoilerHousePanelTempHero");
+}
+
+}  // namespace
 
 void InstallCombatHooks() { StateHooks::normalDamage = &BattleConstructor::NormalDamage; }
 
@@ -43,6 +77,7 @@ void RegisterMilitaryComponents() {
     return std::make_shared<TransporterData>("transporter", mid, pos, hp, hero, party, home, std::move(goods));
   };
   engine::ComponentRegistry::Register<BuildingSoilderHouse>("BuildingSoilderHouse");
+  RegisterBarracksComponents();
   engine::ComponentRegistry::Register<DefenceBuildingBase>("DefenceBuildingBase");
   engine::ComponentRegistry::Register<AttackerBuildingBase>("AttackerBuildingBase");
   engine::ComponentRegistry::Register<Bartizan>("Bartizan");
