@@ -32,17 +32,23 @@
 
 namespace military {
 
-namespace {
-
-// The barracks' overlay, dressing, dialog and pages.
-void RegisterBarracksComponents() {
+void RegisterBarracksViewComponents() {
   using engine::ComponentRegistry;
+  ComponentRegistry::Register<BuildingSoilderHouse>("BuildingSoilderHouse");
   ComponentRegistry::Register<SoilderHouseUI>("SoilderHouseUI");
   ComponentRegistry::Register<SoilderHouseUiDotItem>("SoilderHouseUiDotItem");
   ComponentRegistry::Register<SoilderHouseUiHeroItem>("SoilderHouseUiHeroItem");
   ComponentRegistry::Register<SoilderHousePerformance>("SoilderHousePerformance");
   ComponentRegistry::Register<SoilderHouseDotPerformance>("SoilderHouseDotPerformance");
   ComponentRegistry::Register<SoilderHouseDotTypePerformance>("SoilderHouseDotTypePerformance");
+}
+
+namespace {
+
+// The barracks' dialog and pages.
+void RegisterBarracksComponents() {
+  using engine::ComponentRegistry;
+  RegisterBarracksViewComponents();
   ComponentRegistry::Register<SoilderHousePanel>("SoilderHousePanel");
   ComponentRegistry::Register<SoilderHousePanelSingleDotPage>("SoilderHousePanelSingleDotPage");
   ComponentRegistry::Register<HeroTypeBox>("HeroTypeBox");
@@ -76,7 +82,6 @@ void RegisterMilitaryComponents() {
                                  engine::serial::List<SingleReward> goods) -> std::shared_ptr<MapItemData> {
     return std::make_shared<TransporterData>("transporter", mid, pos, hp, hero, party, home, std::move(goods));
   };
-  engine::ComponentRegistry::Register<BuildingSoilderHouse>("BuildingSoilderHouse");
   RegisterBarracksComponents();
   engine::ComponentRegistry::Register<DefenceBuildingBase>("DefenceBuildingBase");
   engine::ComponentRegistry::Register<AttackerBuildingBase>("AttackerBuildingBase");
