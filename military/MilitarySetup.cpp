@@ -22,6 +22,7 @@
 #include "military/walls/WallPanel.h"
 #include "military/walls/DefenceBuildingData.h"
 #include "military/walls/WallData.h"
+#include "military/troop/SoilderAttacks.h"
 
 namespace military {
 
@@ -51,6 +52,7 @@ void RegisterMilitaryComponents() {
   engine::ComponentRegistry::Register<WallPanel>("WallPanel");
   engine::ComponentRegistry::Register<SoilderItemHealth>("SoilderItemHealth");
   engine::ComponentRegistry::Register<SoilderItemUI>("SoilderItemUI");
+  RegisterSoilderAttackComponents();
 }
 
 void RegisterBuildingKinds() {
