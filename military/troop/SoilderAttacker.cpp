@@ -11,6 +11,8 @@
 #include "map/MapManager.h"
 #include "map/fbx/FbxManager.h"
 #include "map/view/Bullet.h"
+#include "map/view/HeroAnimator.h"
+#include "military/troop/MapSoilderBase.h"
 
 namespace {
 
@@ -34,14 +36,16 @@ void ShowSkills(const engine::serial::List<SkillData>& skills, Dot at) {
 
 // ---- The view
 
-ISoilderAttackView* SoilderAttacker::SoilderItem() const { return GetComponent<ISoilderAttackView>(); }
+MapSoilderBase* SoilderAttacker::SoilderItem() const { return GetComponent<MapSoilderBase>(); }
 
 void SoilderAttacker::Play(SoilderState s) {
-  if (ISoilderAttackView* view = SoilderItem()) view->PlayAnimation(s);
+  MapSoilderBase* view = SoilderItem();
+  if (view && view->ItemAnimator) view->ItemAnimator->Play(s);
 }
 
 void SoilderAttacker::SetDir(int dir) {
-  if (ISoilderAttackView* view = SoilderItem()) view->FaceDirection(dir);
+  MapSoilderBase* view = SoilderItem();
+  if (view && view->ItemAnimator) view->ItemAnimator->SetDir(dir);
 }
 
 void SoilderAttacker::FaceTarget(Dot commanderPos, Dot attackDot) {
@@ -51,7 +55,7 @@ void SoilderAttacker::FaceTarget(Dot commanderPos, Dot attackDot) {
 void SoilderAttacker::JumpTo(Dot d) { gameObject()->SetPosition(d.WorldPosition()); }
 
 void SoilderAttacker::OnSelectedTargetTile(Dot commanderDot, Dot attackDot, IHealth* h) {
-  if (ISoilderAttackView* view = SoilderItem()) view->ManualDoAttack(commanderDot, attackDot, h);
+  if (MapSoilderBase* view = SoilderItem()) view->ManualDoAttack(commanderDot, attackDot, h);
 }
 
 // ---- Lunges and waits
@@ -122,7 +126,7 @@ void SoilderAttacker::OnDisable() {
 void SoilderAttacker::CallVictimRefresh(Dot attackDot) {
   MapItem* view = nullptr;
   if (!MapManager::TryGetItem(attackDot, view)) view = StrandedTroopViewOn(attackDot);
-  if (auto* troop = dynamic_cast<ISoilderAttackView*>(view)) {
+  if (auto* troop = dynamic_cast<MapSoilderBase*>(view)) {
     troop->RefreshOnDamage();
   } else if (auto* building = dynamic_cast<BuildingItem*>(view)) {
     building->RefreshOnDamage();

@@ -18,19 +18,7 @@
 
 class Bullet;
 
-// What an attack asks of the troop view on its object: its animation, its facing, its refresh
-// after a hit, and the player's attack order. The troop views implement it.
-class ISoilderAttackView {
- public:
-  virtual ~ISoilderAttackView() = default;
-  // The animation state (the view's HeroAnimator), when it has one.
-  virtual void PlayAnimation(SoilderState s) = 0;
-  // -1 faces left, +1 right.
-  virtual void FaceDirection(int dir) = 0;
-  // Re-binds a living troop; clears the view of a killed one.
-  virtual void RefreshOnDamage() = 0;
-  virtual void ManualDoAttack(Dot commanderPos, Dot attackDot, IHealth* h) = 0;
-};
+class MapSoilderBase;
 
 class SoilderAttacker : public MapItemAttacker {
  public:
@@ -55,7 +43,7 @@ class SoilderAttacker : public MapItemAttacker {
   virtual void CallVictimRefresh(Dot attackDot);
 
   // The troop view on the same object.
-  ISoilderAttackView* SoilderItem() const;
+  MapSoilderBase* SoilderItem() const;
   // The view's facing: -1 left, +1 right.
   void SetDir(int dir);
   // Runs call after `second` seconds of game time (dropped with the view).

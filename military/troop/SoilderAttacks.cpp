@@ -140,13 +140,13 @@ namespace {
 
 template <class T>
 SoilderAttacker* Ensure(engine::GameObject& view) {
-  if (auto* a = view.GetComponent<T>()) return a;
   return view.AddComponent<T>();
 }
 
 }  // namespace
 
 SoilderAttacker* AddSoilderAttacker(engine::GameObject& view, HeroType type) {
+  if (auto* a = view.GetComponent<SoilderAttacker>()) return a;
   switch (type) {
     case HeroType::infantry: return Ensure<AttackerInfanty>(view);
     case HeroType::mauler: return Ensure<AttackerMauler>(view);

@@ -94,7 +94,7 @@ class AttackMaster : public SoilderAttacker {
 };
 
 // Adds the attack component of a troop type to a troop view's object (none for an unknown
-// type); a template may have brought it already, and then that one is kept.
+// type); one the template brought already is kept.
 SoilderAttacker* AddSoilderAttacker(engine::GameObject& view, HeroType type);
 // Registers the eight attack components under their class names for templates.
 void RegisterSoilderAttackComponents();

@@ -1,10 +1,10 @@
 #pragma once
 // A small map for the attack tests: combat rows for the eight troop types, the attack sounds,
-// the projectile and blast templates, and a probe in place of a troop view that remembers the
-// animation states, facings, refreshes and attack orders it was given.
+// and troop views of the real classes whose animation states are remembered.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <deque>
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
@@ -14,8 +14,11 @@
 #include "core/services/SoundManager.h"
 #include "engine/World.h"
 #include "engine/audio/AudioBackend.h"
+#include "engine/render/Animator.h"
 #include "engine/ui/Text.h"
 #include "map/fbx/HpFbx.h"
+#include "map/view/HeroAnimator.h"
+#include "military/troop/MapSoilderBase.h"
 #include "military/troop/SoilderAttacks.h"
 #include "support/SilentWav.h"
 #include "tests/map/MapFixture.h"
@@ -23,53 +26,39 @@
 namespace attackworld {
 
 
-inline const char* StateName(SoilderState s) {
-  switch (s) {
-    case SoilderState::Idle: return "Idle";
-    case SoilderState::Moving: return "Moving";
-    case SoilderState::Uncontrol: return "Uncontrol";
-    case SoilderState::Finished: return "Finished";
-    case SoilderState::Attack: return "Attack";
-  }
-  return "?";
-}
-
-// A troop view reduced to what the attacks use: it remembers the animation states it was asked
-// for (with the game time) and its refreshes; a refresh re-binds a living troop and clears the
-// view of one that has left the game state.
-class ProbeTroopView : public MapItem, public ISoilderAttackView {
- public:
+// A troop view of the real class of its type, made in code (the troop templates are assets)
+// with one animation controller, whose every state is remembered with the game time.
+struct TroopProbe {
   struct Mark {
     std::string state;
     double at;
   };
+  MapSoilderBase* view = nullptr;
   std::vector<Mark> states;
-  std::vector<int> facings;
-  std::vector<double> refreshes;
-  std::vector<std::string> orders;
 
-  void OnClick() override {}
-  void PlayAnimation(SoilderState s) override { states.push_back({StateName(s), engine::World::Clock()}); }
-  void FaceDirection(int dir) override { facings.push_back(dir); }
-  void RefreshOnDamage() override {
-    refreshes.push_back(engine::World::Clock());
-    auto troop = std::dynamic_pointer_cast<SoilderItemData>(data);
-    if (troop && !troop->IsDead() && GameManager::GetItemData(troop->Mid)) {
-      OnSpwan(data);
-    } else {
-      Clear();
-    }
+  SoilderAttacker* Attacker() const { return view->Attacker; }
+  engine::GameObject* Go() const { return view->gameObject(); }
+  // The side the view faces: -1 left, +1 right.
+  int Dir() const { return view->ItemAnimator ? view->ItemAnimator->Dir() : 0; }
+  // A place in the state list, to read what came after it.
+  std::size_t Now() const { return states.size(); }
+  // The states entered since `from`, in order.
+  std::vector<std::string> Since(std::size_t from) const {
+    std::vector<std::string> out;
+    for (std::size_t i = from; i < states.size(); ++i) out.push_back(states[i].state);
+    return out;
   }
-  void ManualDoAttack(Dot commanderPos, Dot attackDot, IHealth* h) override {
-    auto* record = dynamic_cast<MapItemData*>(h);
-    orders.push_back(commanderPos.ToString() + "->" + attackDot.ToString() + " " +
-                     (record ? std::to_string(record->Mid) : std::string("?")));
-  }
-  // The first time the state was asked for, or -1.
-  double FirstAt(const std::string& state) const {
-    for (const Mark& m : states)
-      if (m.state == state) return m.at;
+  // When the state was first entered since `from`, or -1.
+  double FirstAt(const std::string& state, std::size_t from) const {
+    for (std::size_t i = from; i < states.size(); ++i)
+      if (states[i].state == state) return states[i].at;
     return -1;
+  }
+  // How often the state was entered since `from`.
+  int Count(const std::string& state, std::size_t from) const {
+    int n = 0;
+    for (std::size_t i = from; i < states.size(); ++i) n += states[i].state == state;
+    return n;
   }
 };
 
@@ -105,23 +94,38 @@ class AttackWorld : public maptest::MapTest {
     return t;
   }
   // The records and views of a finished case leave, so that the next one has the tiles.
-  static void Remove(std::initializer_list<ProbeTroopView*> views) {
-    for (ProbeTroopView* v : views) {
-      if (v->data && GameManager::GetItemData(v->data->Mid)) GameManager::CrashMovement(v->data->Mid);
-      v->Clear();
+  static void Remove(std::initializer_list<TroopProbe*> probes) {
+    for (TroopProbe* p : probes) {
+      if (p->view->data && GameManager::GetItemData(p->view->data->Mid)) GameManager::CrashMovement(p->view->data->Mid);
+      if (p->Go()->activeSelf()) p->view->Clear();
     }
   }
-  // The view of the record replaced by a probe carrying the attack of `type`.
-  static ProbeTroopView* Probe(const std::shared_ptr<MapItemData>& record, HeroType type) {
+  // The view of the troop, bound and registered as the map start makes it.
+  TroopProbe& Spawn(const std::shared_ptr<SoilderItemData>& record) {
     if (MapItem* old = MapManager::GetItem(record->Mid)) old->Clear();
-    engine::GameObject* go = engine::GameObject::Create("probe");
-    auto* view = go->AddComponent<ProbeTroopView>();
-    AddSoilderAttacker(*go, type);
-    view->OnSpwan(record);
-    MapManager::ItemByMid[record->Mid] = view;
-    return view;
+    TroopProbe& probe = probes_.emplace_back();
+    engine::GameObject* go = engine::GameObject::Create("troop");
+    engine::GameObject* figure = engine::GameObject::Create("figure", go);
+    auto* controller = figure->AddComponent<engine::Animator>();
+    controller->AddListener([&probe](const std::string& s) { probe.states.push_back({s, engine::World::Clock()}); });
+    go->AddComponent<HeroAnimator>()->animators.push_back(controller);
+    probe.view = AddView(*go, record->SoilderType);
+    probe.view->OnSpwan(record);
+    MapManager::ItemByMid[record->Mid] = probe.view;
+    return probe;
   }
-  static SoilderAttacker* AttackerOf(ProbeTroopView* v) { return v->GetComponent<SoilderAttacker>(); }
+  static MapSoilderBase* AddView(engine::GameObject& go, HeroType type) {
+    switch (type) {
+      case HeroType::infantry: return go.AddComponent<Infantry>();
+      case HeroType::mauler: return go.AddComponent<Mauler>();
+      case HeroType::cavalryman: return go.AddComponent<Cavalryman>();
+      case HeroType::assassin: return go.AddComponent<Assassin>();
+      case HeroType::bowman: return go.AddComponent<BowMan>();
+      case HeroType::crossbowman: return go.AddComponent<CrossBowman>();
+      case HeroType::artillery: return go.AddComponent<Artillery>();
+      default: return go.AddComponent<SoilderMaster>();
+    }
+  }
 
   template <class T>
   static std::vector<T*> Live() {
@@ -153,6 +157,8 @@ class AttackWorld : public maptest::MapTest {
   static double LungeTime(Dot a, Dot b) {
     return (std::ceil((b.WorldPosition() - a.WorldPosition()).Length() / SoilderAttacker::kMoveSpeed) + 1) * kFrame;
   }
+  std::deque<TroopProbe> probes_;
+
   // A projectile's straight flight time from the view on `from` (the template's offset) to `to`.
   static double FlightTime(Dot from, Dot to, engine::Vec3 offset) {
     return (to.WorldPosition() - (from.WorldPosition() + offset)).Length() / 10;

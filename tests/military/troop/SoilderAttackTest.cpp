@@ -13,7 +13,7 @@
 
 namespace {
 
-using attackworld::ProbeTroopView;
+using attackworld::TroopProbe;
 using Attacks = attackworld::AttackWorld;
 
 // What one attack showed: when the number came (and its text), when the victim was refreshed,
@@ -58,39 +58,41 @@ TEST_F(Attacks, EachTroopTypeShowsItsHitAndTurnsIdleAtItsOwnTime) {
     SCOPED_TRACE(HeroTypeName(r.type));
     auto attacker = Troop(++mid, r.type, "Player", me, 20);
     auto victim = Troop(++mid, HeroType::infantry, "Party1", r.victim, 20);
-    ProbeTroopView* view = Probe(attacker, r.type);
-    ProbeTroopView* target = Probe(victim, HeroType::infantry);
+    TroopProbe& view = Spawn(attacker);
+    TroopProbe& target = Spawn(victim);
     Step();
     ClearSounds();
     const DamagePackage p(7, 0, {Skill("猛击")}, {Skill("铁壁")});
+    const std::size_t mine = view.Now(), theirs = target.Now();
     const double t0 = engine::World::Clock();
-    AttackerOf(view)->DoAttack(me, r.victim, p);
+    view.Attacker()->DoAttack(me, r.victim, p);
     Seen seen;
     while (engine::World::Clock() - t0 < 6) {
       if (seen.number < 0 && !Numbers().empty()) {
         seen.number = engine::World::Clock() - t0;
         seen.text = Numbers()[0];
         seen.soundAtHit = Played(r.sound);
-        EXPECT_EQ(target->refreshes.size(), 1u) << "the victim is refreshed with the number";
+        EXPECT_EQ(target.Count("Idle", theirs), 1) << "the victim is refreshed (re-bound) with the number";
       }
       seen.skillLists = std::max(seen.skillLists, static_cast<int>(Live<SkillFbx>().size()));
       Step();
     }
-    if (!target->refreshes.empty()) seen.refresh = target->refreshes[0] - t0;
-    seen.idle = view->FirstAt("Idle") < 0 ? -1 : view->FirstAt("Idle") - t0;
+    // A re-bind plays Idle on the victim: that is its refresh.
+    if (target.FirstAt("Idle", theirs) >= 0) seen.refresh = target.FirstAt("Idle", theirs) - t0;
+    seen.idle = view.FirstAt("Idle", mine) < 0 ? -1 : view.FirstAt("Idle", mine) - t0;
 
     EXPECT_GE(seen.number, r.hitFrom - slack);
     EXPECT_LE(seen.number, r.hitTo + slack);
     EXPECT_EQ(seen.text, "-7") << "the record's damage, never recomputed";
     EXPECT_NEAR(seen.refresh, seen.number, kFrame);
-    EXPECT_EQ(target->refreshes.size(), 1u);
+    EXPECT_EQ(target.Count("Idle", theirs), 1);
     EXPECT_EQ(seen.soundAtHit, 1) << r.sound;
     EXPECT_EQ(Played(r.sound), 1);
     EXPECT_NEAR(seen.idle, r.idle, slack);
     EXPECT_EQ(seen.skillLists > 0, r.skills) << "only the lunges show the fired skills";
-    EXPECT_EQ(AttackerOf(view)->PendingHits(), 0u);
-    EXPECT_EQ(view->gameObject()->position(), me.WorldPosition()) << "back on its tile";
-    Remove({view, target});
+    EXPECT_EQ(view.Attacker()->PendingHits(), 0u);
+    EXPECT_EQ(view.Go()->position(), me.WorldPosition()) << "back on its tile";
+    Remove({&view, &target});
   }
 }
 
@@ -109,19 +111,20 @@ TEST_F(Attacks, RangedAndMagicAttacksFaceTheTargetAndTheirSoundsComeInOrder) {
   for (const auto& r : rows) {
     SCOPED_TRACE(HeroTypeName(r.type));
     auto attacker = Troop(++mid, r.type, "Player", me, 20);
-    ProbeTroopView* view = Probe(attacker, r.type);
+    TroopProbe& view = Spawn(attacker);
     Step();
     ClearSounds();
-    AttackerOf(view)->DoAttack(me, left, DamagePackage(3, 0, {}, {}));
-    ASSERT_FALSE(view->facings.empty());
-    EXPECT_EQ(view->facings.front(), -1);
-    EXPECT_EQ(view->states.front().state, "Attack");
+    const std::size_t from = view.Now();
+    view.Attacker()->DoAttack(me, left, DamagePackage(3, 0, {}, {}));
+    EXPECT_EQ(view.Dir(), -1);
+    EXPECT_EQ(view.Since(from), std::vector<std::string>{"Attack"});
     Step(6 * 60);
     std::vector<std::string> heard;
     for (const auto& c : dynamic_cast<engine::RecordingAudioBackend&>(engine::Audio()).calls)
       if (c.what == "play") heard.push_back(c.clip.substr(6));
     EXPECT_EQ(heard, r.sounds);
-    Remove({view});
+    EXPECT_EQ(view.Since(from), (std::vector<std::string>{"Attack", "Idle"}));
+    Remove({&view});
   }
 }
 
@@ -129,9 +132,10 @@ TEST_F(Attacks, TheLightningShowsBetweenChargeAndStrikeAndTheBlastStaysTwoSecond
   const Dot me(3, 3), target(3, 6);
   StartScene();
   auto attacker = Troop(3001, HeroType::master, "Player", me, 20);
-  ProbeTroopView* view = Probe(attacker, HeroType::master);
+  TroopProbe& probe = Spawn(attacker);
+  MapSoilderBase* view = probe.view;
   Step();
-  auto* master = dynamic_cast<AttackMaster*>(AttackerOf(view));
+  auto* master = dynamic_cast<AttackMaster*>(probe.Attacker());
   ASSERT_NE(master, nullptr);
   const double t0 = engine::World::Clock();
   master->DoAttack(me, target, DamagePackage(2, 0, {}, {}));
@@ -168,23 +172,23 @@ TEST_F(Attacks, AKilledTroopKeepsItsViewUntilTheArrowLandsThenLeavesTheMap) {
   StartScene();
   auto bowman = Troop(4001, HeroType::bowman, "Player", me, 20);
   auto victim = Troop(4002, HeroType::infantry, "Party1", them, 1);
-  ProbeTroopView* view = Probe(bowman, HeroType::bowman);
-  ProbeTroopView* target = Probe(victim, HeroType::infantry);
+  TroopProbe& view = Spawn(bowman);
+  TroopProbe& target = Spawn(victim);
   Step();
   // The record settles the fight at once: the troop of one dies and leaves the game state.
   const DamagePackage p = bowman->DoAttack(me, victim.get());
   EXPECT_EQ(p.damge, 1);
   EXPECT_TRUE(victim->IsDead());
   EXPECT_EQ(GameManager::GetItemData(victim->Mid), nullptr);
-  AttackerOf(view)->DoAttack(me, them, p);
+  view.Attacker()->DoAttack(me, them, p);
   const double t0 = engine::World::Clock();
   while (Numbers().empty() && engine::World::Clock() - t0 < 5) {
-    EXPECT_TRUE(target->gameObject()->activeSelf()) << "stands while the arrow flies";
+    EXPECT_TRUE(target.Go()->activeSelf()) << "stands while the arrow flies";
     Step();
   }
   ASSERT_EQ(Numbers(), std::vector<std::string>{"-1"});
   EXPECT_GT(engine::World::Clock() - t0, 1.5);
-  EXPECT_FALSE(target->gameObject()->activeSelf()) << "leaves with the hit";
+  EXPECT_FALSE(target.Go()->activeSelf()) << "leaves with the hit";
   EXPECT_EQ(MapManager::GetItem(victim->Mid), nullptr);
 }
 
@@ -206,25 +210,26 @@ TEST_F(Attacks, AViewClearedInTheMiddleOfItsAttackShowsTheHitAtOnceAndOnlyOnce) 
     SCOPED_TRACE(HeroTypeName(r.type));
     auto attacker = Troop(++mid, r.type, "Player", me, 20);
     auto victim = Troop(++mid, HeroType::infantry, "Party1", r.victim, 20);
-    ProbeTroopView* view = Probe(attacker, r.type);
-    ProbeTroopView* target = Probe(victim, HeroType::infantry);
+    TroopProbe& view = Spawn(attacker);
+    TroopProbe& target = Spawn(victim);
     Step();
+    const std::size_t theirs = target.Now();
     const double t0 = engine::World::Clock();
-    AttackerOf(view)->DoAttack(me, r.victim, DamagePackage(4, 0, {}, {}));
+    view.Attacker()->DoAttack(me, r.victim, DamagePackage(4, 0, {}, {}));
     while (engine::World::Clock() - t0 < r.clearAt) Step();
     ASSERT_TRUE(Numbers().empty());
-    view->Clear();
+    view.view->Clear();
     EXPECT_EQ(Numbers(), std::vector<std::string>{"-4"});
-    EXPECT_EQ(target->refreshes.size(), 1u);
+    EXPECT_EQ(target.Count("Idle", theirs), 1);
     Step(6 * 60);
-    EXPECT_EQ(target->refreshes.size(), 1u) << "the hit came once";
-    EXPECT_EQ(AttackerOf(view)->PendingHits(), 0u);
+    EXPECT_EQ(target.Count("Idle", theirs), 1) << "the hit came once";
+    EXPECT_EQ(view.Attacker()->PendingHits(), 0u);
     // The pooled view comes back for another troop with nothing of the old attack left.
-    view->gameObject()->SetActive(true);
+    view.Go()->SetActive(true);
     Step(60);
-    EXPECT_EQ(target->refreshes.size(), 1u);
-    EXPECT_TRUE(view->gameObject()->GetComponentsInChildren<Bullet>(true).empty());
-    Remove({view, target});
+    EXPECT_EQ(target.Count("Idle", theirs), 1);
+    EXPECT_TRUE(view.Go()->GetComponentsInChildren<Bullet>(true).empty());
+    Remove({&view, &target});
   }
 }
 
@@ -232,15 +237,16 @@ TEST_F(Attacks, AnAttackFromTheTileItStandsOnStartsOnTheNextFrame) {
   const Dot me(2, 2), near(2, 3);
   StartScene();
   auto attacker = Troop(6001, HeroType::infantry, "Player", me, 20);
-  ProbeTroopView* view = Probe(attacker, HeroType::infantry);
+  TroopProbe& view = Spawn(attacker);
   Step();
-  const engine::Vec3 start = view->gameObject()->position();
-  AttackerOf(view)->DoAttack(me, near, DamagePackage(1, 0, {}, {}));
-  EXPECT_EQ(view->states.front().state, "Moving");
+  const engine::Vec3 start = view.Go()->position();
+  const std::size_t from = view.Now();
+  view.Attacker()->DoAttack(me, near, DamagePackage(1, 0, {}, {}));
+  EXPECT_EQ(view.Since(from), std::vector<std::string>{"Moving"});
   Step();
-  const engine::Vec3 moved = view->gameObject()->position() - start;
+  const engine::Vec3 moved = view.Go()->position() - start;
   EXPECT_NEAR(moved.Length(), SoilderAttacker::kMoveSpeed, 1e-4) << "0.05 toward the victim in the first frame";
-  EXPECT_EQ(view->facings.back(), 1) << "the victim lies to the right";
+  EXPECT_EQ(view.Dir(), 1) << "the victim lies to the right";
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 
 namespace {
 
-using attackworld::ProbeTroopView;
+using attackworld::TroopProbe;
 
 class Targets : public attackworld::AttackWorld {
  protected:
@@ -92,11 +92,11 @@ TEST_F(Targets, TheChoiceListsAlliesAndOwnResourcesAndOnlyTheirTapsAttack) {
   StartScene();
   CameraOnTile(me);
   auto troop = Troop(100, HeroType::infantry, "Player", me, 20);
-  Troop(101, HeroType::infantry, "Party1", Dot(5, 6), 5);  // ally, next to it
-  Troop(102, HeroType::infantry, "Party2", Dot(6, 6), 5);  // enemy, two tiles away
-  ProbeTroopView* view = Probe(troop, HeroType::infantry);
+  auto ally = Troop(101, HeroType::infantry, "Party1", Dot(5, 6), 5);  // next to it
+  Troop(102, HeroType::infantry, "Party2", Dot(6, 6), 5);              // an enemy two tiles away
+  TroopProbe& view = Spawn(troop);
   Step();
-  auto* attacker = view->GetComponent<SoilderAttacker>();
+  SoilderAttacker* attacker = view.Attacker();
   EXPECT_EQ(Sorted(attacker->TargetTiles(me)), (std::vector<std::string>{"(5,4)", "(5,6)"}))
       << "the ally and the tree; never the own house; the enemy is out of reach";
 
@@ -115,12 +115,18 @@ TEST_F(Targets, TheChoiceListsAlliesAndOwnResourcesAndOnlyTheirTapsAttack) {
     SCOPED_TRACE(w.name);
     Tap(w.tap);
     EXPECT_EQ(TipsShown("无法选择"), w.tips);
-    EXPECT_TRUE(view->orders.empty());
+    EXPECT_FALSE(troop->ActionDone()) << "no attack yet";
     EXPECT_EQ(MapManager::virtualTiles.size(), 2u) << "the choice goes on";
   }
+  const std::size_t from = view.Now();
   Tap(Dot(5, 6));
-  EXPECT_EQ(view->orders, std::vector<std::string>{"(5,5)->(5,6) 101"}) << "the ally is attacked when picked";
   EXPECT_TRUE(MapManager::virtualTiles.empty());
+  EXPECT_TRUE(troop->ActionDone()) << "the ally is attacked when picked";
+  EXPECT_LT(ally->CurrentHp(), 5) << "the record settles the fight at once";
+  Step(3 * 60);
+  EXPECT_EQ(Numbers(), std::vector<std::string>{"-" + std::to_string(5 - ally->CurrentHp())});
+  EXPECT_EQ(view.Since(from), (std::vector<std::string>{"Moving", "Attack", "Moving", "Idle"}))
+      << "from the tile it stands on: no walk, the lunge at once";
 }
 
 TEST_F(Targets, TheChoiceLeavesOutTheFilteredRing) {
@@ -130,9 +136,9 @@ TEST_F(Targets, TheChoiceLeavesOutTheFilteredRing) {
   Troop(101, HeroType::infantry, "Party2", Dot(5, 7), 5);   // 2 tiles: too close for a shell
   Troop(102, HeroType::infantry, "Party2", Dot(5, 8), 5);   // 3 tiles
   Troop(103, HeroType::infantry, "Party2", Dot(5, 11), 5);  // 6 tiles: out of range
-  ProbeTroopView* view = Probe(troop, HeroType::artillery);
+  TroopProbe& view = Spawn(troop);
   Step();
-  EXPECT_EQ(Sorted(view->GetComponent<SoilderAttacker>()->TargetTiles(me)), std::vector<std::string>{"(5,8)"});
+  EXPECT_EQ(Sorted(view.Attacker()->TargetTiles(me)), std::vector<std::string>{"(5,8)"});
 }
 
 }  // namespace
