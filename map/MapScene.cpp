@@ -29,6 +29,7 @@
 #include "map/fbx/FbxEffects.h"
 #include "map/fbx/FbxManager.h"
 #include "map/fbx/HpFbx.h"
+#include "map/view/Bullet.h"
 #include "map/view/MapVirtualTile.h"
 #include "map/view/HeroAnimator.h"
 #include "map/view/MapItemHealth.h"
@@ -68,6 +69,7 @@ void RegisterMapComponents() {
   ComponentRegistry::Register<MapItemMovement>("MapItemMovement");
   ComponentRegistry::Register<HeroAnimator>("HeroAnimator");
   ComponentRegistry::Register<FbxManager>("FbxManager");
+  ComponentRegistry::Register<Bullet>("Bullet");
   ComponentRegistry::Register<Building2dFbxUi>("Building2dFbxUi");
   ComponentRegistry::Register<SkillFbx>("SkillFbx");
   ComponentRegistry::Register<SkillFbxItem>("SkillFbxItem");

@@ -25,6 +25,7 @@
 #include "military/walls/WallPanel.h"
 #include "military/walls/DefenceBuildingData.h"
 #include "military/walls/WallData.h"
+#include "military/troop/SoilderAttacks.h"
 
 namespace military {
 
@@ -93,6 +94,7 @@ void RegisterMilitaryComponents() {
   engine::ComponentRegistry::Register<CrossBowman>("CrossBowman");
   engine::ComponentRegistry::Register<Artillery>("Artillery");
   engine::ComponentRegistry::Register<SoilderMaster>("SoilderMaster");
+  RegisterSoilderAttackComponents();
 }
 
 void RegisterBuildingKinds() {
