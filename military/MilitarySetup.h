@@ -8,6 +8,8 @@ void RegisterMilitaryComponents();
 void RegisterBarracksViewComponents();
 // The combat formula for the buildings' hits.
 void InstallCombatHooks();
+// The troop record's calls to its map view.
+void InstallTroopViewHooks();
 }  // namespace military
 
 namespace military {
