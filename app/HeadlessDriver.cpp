@@ -1,7 +1,7 @@
 #include "app/HeadlessDriver.h"
 
 #include "app/DriverMapChecks.h"
-#include "app/DriverTroopOrders.h"
+#include "app/DriverBarracks.h"
 #include "app/TroopCommands.h"
 
 #include <algorithm>
@@ -602,7 +602,7 @@ bool HeadlessDriver::RunLine(std::string_view raw, std::string& error) {
   if (cmd == "shop-offer") return shopOffer(args, error);
   if (cmd == "set-slider") return setSlider(args, error);
   if (auto checked = drivermap::Run(cmd, words(args), error)) return *checked;
-  if (auto checked = drivertroops::Run(cmd, words(args), error)) return *checked;
+  if (auto checked = driverbarracks::Run(cmd, words(args), error)) return *checked;
   if (effectcommands::Handles(cmd)) return effectcommands::Run(cmd, words(args), error) && frames(1, error);
   if (troopcommands::Handles(cmd)) return troopcommands::Run(cmd, words(args), error) && frames(1, error);
   if (cmd == "drag") {

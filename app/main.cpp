@@ -77,8 +77,6 @@ Script lines (blank lines and # comments are ignored):
                                 a troop of SOLDIERS stands on X,Y, its view there with its bar
                                 showing SOLDIERS; none: no troop record or view on the tile
   fbx-damage X Y NUM            a damage number rising from tile X,Y
-  order-troop X Y TX TY         the player's troop on X,Y is ordered to TX,TY (this ends the offer
-                                to cancel a send-out, as every order does)
   expect-slot X Y INDEX N [hiring|idle]
                                 slot INDEX of the barracks on X,Y holds N soldiers (and recruits)
   finish-scenario ID            the user file records scenario ID as finished (opens the next one)

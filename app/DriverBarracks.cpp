@@ -1,16 +1,13 @@
-#include "app/DriverTroopOrders.h"
+#include "app/DriverBarracks.h"
 
 #include <charconv>
 #include <memory>
 
 #include "core/state/GameManager.h"
-#include "core/state/PlayerData.h"
 #include "flow/user/UserManager.h"
-#include "map/MapManager.h"
 #include "military/barracks/SoilderHouseData.h"
-#include "military/troop/SoilderItemData.h"
 
-namespace drivertroops {
+namespace driverbarracks {
 namespace {
 
 bool Int(std::string_view s, int& out) {
@@ -19,32 +16,6 @@ bool Int(std::string_view s, int& out) {
 }
 
 std::string Tile(int x, int y) { return std::to_string(x) + "," + std::to_string(y); }
-
-// order-troop X Y TX TY: the player's troop on X,Y is sent to TX,TY; like every order it ends
-// the HUD's offer to cancel a send-out.
-bool OrderTroop(const std::vector<std::string_view>& w, std::string& error) {
-  int n[4];
-  if (w.size() != 4 || !Int(w[0], n[0]) || !Int(w[1], n[1]) || !Int(w[2], n[2]) || !Int(w[3], n[3])) {
-    error = "expected order-troop X Y TX TY";
-    return false;
-  }
-  if (!GameManager::pdata || !MapManager::Instance) {
-    error = "no game is being played";
-    return false;
-  }
-  auto* found = GameManager::AllMovementDataByDotCache.Find(Dot(n[0], n[1]));
-  auto troop = found ? std::dynamic_pointer_cast<SoilderItemData>(*found) : nullptr;
-  if (!troop || troop->IsGarbage || troop->PartyId() != GameManager::PlayerPartyId()) {
-    error = "no troop of the player stands on " + Tile(n[0], n[1]) + "; the player's troops:";
-    for (const auto& item : GameManager::pdata->MapItemDatas)
-      if (auto s = std::dynamic_pointer_cast<SoilderItemData>(item); s && !s->IsGarbage && s->PartyId() == GameManager::PlayerPartyId())
-        error += " " + Tile(s->TilePosition.X, s->TilePosition.Y);
-    return false;
-  }
-  MapManager::Instance->CloseCancelAction();
-  troop->DelegateTo(Dot(n[2], n[3]), true);
-  return true;
-}
 
 // expect-slot X Y INDEX SOLDIERS [hiring|idle]: slot INDEX of the barracks on X,Y holds that
 // many soldiers (and recruits or not).
@@ -93,10 +64,9 @@ bool FinishScenario(const std::vector<std::string_view>& w, std::string& error) 
 }  // namespace
 
 std::optional<bool> Run(std::string_view cmd, const std::vector<std::string_view>& w, std::string& error) {
-  if (cmd == "order-troop") return OrderTroop(w, error);
   if (cmd == "expect-slot") return ExpectSlot(w, error);
   if (cmd == "finish-scenario") return FinishScenario(w, error);
   return std::nullopt;
 }
 
-}  // namespace drivertroops
+}  // namespace driverbarracks
