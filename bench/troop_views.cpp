@@ -104,13 +104,9 @@ void BM_TroopViewsFrame(benchmark::State& state) {
     const Dot from(i % 50, i / 50);
     views[static_cast<std::size_t>(i)]->ShowGoTo(from, Dot(from.X + 300, from.Y + 300), nullptr, false);
   }
-  for (int i = 0; i < kArrows; ++i) {
-    engine::GameObject* thrower = engine::GameObject::Create("thrower");
-    thrower->SetPosition({static_cast<float>(i) * 2, 0, 0});
-    engine::GameObject* go = engine::Templates::Instantiate("FBX/arrow", thrower);
-    if (auto* b = go ? go->GetComponent<Bullet>() : nullptr) b->Init({static_cast<float>(i) * 2 + 80, 0, 0}, [] {});
-  }
+  std::vector<engine::ObjectRef> arrows = mapbench::LaunchArrows(kArrows);
   engine::World::Frame(1.0f / 60);
+  const engine::Vec3 before = views.back()->gameObject()->position();
   double total = 0;
   long runs = 0;
   for (auto _ : state) {
@@ -119,6 +115,12 @@ void BM_TroopViewsFrame(benchmark::State& state) {
     total += Millis(std::chrono::steady_clock::now() - start);
     ++runs;
   }
+  // World units the last view walked during the run (0.03 a frame).
+  state.counters["walked"] = (views.back()->gameObject()->position() - before).Length();
+  int flying = 0;
+  for (const auto& r : arrows)
+    if (engine::GameObject* go = r.get(); go && !go->destroyed()) flying += go->GetComponent<Bullet>()->Flying();
+  state.counters["flying"] = flying;
   int walking = 0;
   for (MapSoilderBase* v : views) walking += v->Movement && v->Movement->isMove;
   state.counters["ms"] = total / static_cast<double>(runs);

@@ -21,22 +21,6 @@ class Targets : public attackworld::AttackWorld {
  protected:
   const Dot me{5, 5};
 
-  // A fresh game: the player's totem owns x 0..5 (so x 6 and up is wild land), Party1 is the
-  // player's ally, Party2 is not.
-  void NewGame() {
-    GameManager::pdata = NewState("drama001");
-    GameManager::pdata->Parties.Add(std::make_shared<PartyData>("Party2"));
-    auto ally = std::make_shared<RelationshipData>("Party1", "Player");
-    ally->isBrother = true;
-    GameManager::pdata->_relations.EnsureCreated().Add(ally);
-    AddTotem(1, "Player", Dot(1, 1), 0, 5, 0, 9);
-  }
-  static std::vector<std::string> Sorted(std::vector<Dot> tiles) {
-    std::vector<std::string> out;
-    for (const Dot& d : tiles) out.push_back(d.ToString());
-    std::sort(out.begin(), out.end());
-    return out;
-  }
   static int TipsShown(const std::string& text) {
     int n = 0;
     for (engine::GameObject* root : engine::World::Roots())
@@ -123,8 +107,11 @@ TEST_F(Targets, TheChoiceListsAlliesAndOwnResourcesAndOnlyTheirTapsAttack) {
   EXPECT_TRUE(MapManager::virtualTiles.empty());
   EXPECT_TRUE(troop->ActionDone()) << "the ally is attacked when picked";
   EXPECT_LT(ally->CurrentHp(), 5) << "the record settles the fight at once";
-  Step(3 * 60);
+  // Until the hit (the lunge and its wait, under 3 s), then the number it shows.
+  for (int i = 0; i < 3 * 60 && view.Attacker()->PendingHits() > 0; ++i) Step(1);
+  EXPECT_EQ(view.Attacker()->PendingHits(), 0u);
   EXPECT_EQ(Numbers(), std::vector<std::string>{"-" + std::to_string(5 - ally->CurrentHp())});
+  Step(60);  // the lunge back
   EXPECT_EQ(view.Since(from), (std::vector<std::string>{"Moving", "Attack", "Moving", "Idle"}))
       << "from the tile it stands on: no walk, the lunge at once";
 }

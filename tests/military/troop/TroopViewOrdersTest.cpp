@@ -29,16 +29,6 @@ class TroopViews : public attackworld::AttackWorld {
     Write("Configs/SoilderHouseDotConfig.txt", "id\tlv\tmax\nId\tLv\tMaxSoilder\n1\t1\t30\n");
     military::InstallTroopViewHooks();
   }
-  // A fresh game: the player's totem owns x 0..5 (x 6 and up is wild land), Party1 is the
-  // player's ally, Party2 is not.
-  void NewGame() {
-    GameManager::pdata = NewState("drama001");
-    GameManager::pdata->Parties.Add(std::make_shared<PartyData>("Party2"));
-    auto ally = std::make_shared<RelationshipData>("Party1", "Player");
-    ally->isBrother = true;
-    GameManager::pdata->_relations.EnsureCreated().Add(ally);
-    AddTotem(1, "Player", Dot(1, 1), 0, 5, 0, 12);
-  }
   // A 2 x 2 barracks on main tile `tile` (its footprint reaches one tile down in X and Y) with
   // one built infantry slot of 30 holding `held`.
   static std::shared_ptr<SoilderHouseData> Barracks(int mid, Dot tile, int held) {
@@ -58,12 +48,6 @@ class TroopViews : public attackworld::AttackWorld {
   static std::vector<std::string> Labels(const MapOperations& ops) {
     std::vector<std::string> out;
     for (const auto& [label, action] : ops) out.push_back(label);
-    return out;
-  }
-  static std::vector<std::string> Sorted(std::vector<Dot> tiles) {
-    std::vector<std::string> out;
-    for (const Dot& d : tiles) out.push_back(d.ToString());
-    std::sort(out.begin(), out.end());
     return out;
   }
   static bool Has(const std::vector<Dot>& tiles, Dot d) { return std::find(tiles.begin(), tiles.end(), d) != tiles.end(); }
