@@ -123,8 +123,9 @@ TEST_F(Targets, TheChoiceListsAlliesAndOwnResourcesAndOnlyTheirTapsAttack) {
   EXPECT_TRUE(MapManager::virtualTiles.empty());
   EXPECT_TRUE(troop->ActionDone()) << "the ally is attacked when picked";
   EXPECT_LT(ally->CurrentHp(), 5) << "the record settles the fight at once";
-  Step(3 * 60);
+  for (int f = 0; f < 3 * 60 && Numbers().empty(); ++f) Step();
   EXPECT_EQ(Numbers(), std::vector<std::string>{"-" + std::to_string(5 - ally->CurrentHp())});
+  Step(2 * 60);
   EXPECT_EQ(view.Since(from), (std::vector<std::string>{"Moving", "Attack", "Moving", "Idle"}))
       << "from the tile it stands on: no walk, the lunge at once";
 }
