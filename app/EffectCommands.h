@@ -1,9 +1,7 @@
 #pragma once
-// Script lines that show the map's troop bars and damage numbers where no troop can yet be
-// ordered to fight: for looking at them on the map and in screenshots.
-//   troop-bar X Y SOLDIERS MAX STATE [+BUFF|-DEBUFF ...]   a troop bar over tile X,Y led by the
-//       player's first hero, STATE idle, acted or enemy; icons "Art/buffs/" + id
-//   fbx-damage X Y NUM                                     a damage number rising from tile X,Y
+// Script lines that show the map's floating effects on their own, for looking at them on the map
+// and in screenshots:
+//   fbx-damage X Y NUM   a damage number rising from tile X,Y
 #include <string>
 #include <string_view>
 #include <vector>

@@ -66,9 +66,13 @@ Script lines (blank lines and # comments are ignored):
   expect-props winter|plain     every scenery prop shows its winter picture (or none does)
   expect-minimap X Y TRIBE      the minimap icon of the totem on X,Y has that tribe's colour
   expect-minimap-icons N        the minimap shows N icons
-  troop-bar X Y SOLDIERS MAX STATE [+BUFF|-DEBUFF ...]
-                                a troop bar over tile X,Y led by the player's first hero; STATE
-                                idle, acted or enemy; buff and debuff icons by id
+  spawn-troop TYPE X Y SOLDIERS PARTY
+                                a new troop of TYPE (infantry, bowman, ...) with SOLDIERS for
+                                tribe PARTY (Player, Party1, ...) on the free tile X,Y, led by
+                                a free hero of the tribe
+  expect-troop X Y SOLDIERS|none
+                                a troop of SOLDIERS stands on X,Y, its view there with its bar
+                                showing SOLDIERS; none: no troop record or view on the tile
   fbx-damage X Y NUM            a damage number rising from tile X,Y
   wheel SX SY N                 turn the mouse wheel N notches over a screen point (+ in, - out)
   expect TEXT | expect-not TEXT some visible text contains TEXT (or none does)

@@ -50,6 +50,13 @@ void InstallTroopViewHooks() {
   TroopViewHooks::showFbx = [troopView](MapItem& view, const engine::serial::List<SkillData>& skills) {
     if (auto* v = troopView(view)) v->ShowFbx(skills);
   };
+  TroopViewHooks::respawn = [](MapItem& view) {
+    if (view.data) view.OnSpwan(view.data);
+  };
+  TroopViewHooks::removeDead = [troopView](MapItem& view) {
+    if (auto* v = troopView(view)) v->RefreshOnDamage();
+    else view.Clear();
+  };
 }
 
 void RegisterMilitaryComponents() {
