@@ -142,4 +142,26 @@ TEST_F(Targets, TheChoiceLeavesOutTheFilteredRing) {
   EXPECT_EQ(Sorted(view.Attacker()->TargetTiles(me)), std::vector<std::string>{"(5,8)"});
 }
 
+TEST_F(Targets, AttackFromTheOrderMenuOpensTheChoiceAndATapOnTheTargetAttacks) {
+  NewGame();
+  StartScene();
+  CameraOnTile(me);
+  auto troop = Troop(100, HeroType::bowman, "Player", me, 20);
+  auto enemy = Troop(101, HeroType::infantry, "Party2", Dot(5, 7), 9);
+  Spawn(troop);
+  Spawn(enemy);
+  Step();
+  Tap(me);
+  Tap(me);
+  ASSERT_EQ(MenuButtons(), (std::vector<std::string>{"待命", "攻击"}));
+  Click("攻击");
+  Step();
+  EXPECT_EQ(MapManager::virtualTiles.size(), 1u) << "the choice is open after the button's own tap";
+  Tap(Dot(5, 7));
+  EXPECT_TRUE(troop->ActionDone());
+  EXPECT_LT(enemy->CurrentHp(), 9);
+  for (int f = 0; f < 4 * 60 && Numbers().empty(); ++f) Step();
+  EXPECT_EQ(Numbers(), std::vector<std::string>{"-" + std::to_string(9 - enemy->CurrentHp())});
+}
+
 }  // namespace
