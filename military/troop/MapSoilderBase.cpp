@@ -245,14 +245,9 @@ void MapSoilderBase::AddAttackOperation(MapOperations& ops, Dot t, const std::ve
     filter = row ? row->FilterRange : 0;
   }
   if (!soilderattacker::ExistAroundEnemy(*Attacker, t, range, filter)) return;
-  // The menu's button is pressed while the reach is still being chosen, and that press ends the
-  // choice of tiles once the buttons have run: the target choice starts on the next frame.
-  ops.emplace_back("攻击", [this](Dot at) { StartRoutine(ChooseTargetNextFrame(at)); });
-}
-
-engine::Routine MapSoilderBase::ChooseTargetNextFrame(Dot at) {
-  co_await engine::NextFrame{};
-  if (Attacker && data) soilderattacker::ShowAttackerAround(*Attacker, at);
+  ops.emplace_back("攻击", [this](Dot at) {
+    if (Attacker) soilderattacker::ShowAttackerAround(*Attacker, at);
+  });
 }
 
 void MapSoilderBase::ManualGoTo(Dot pos) {

@@ -17,7 +17,6 @@
 #include "core/rules/HeroType.h"
 #include "core/state/IHealth.h"
 #include "core/state/SkillData.h"
-#include "engine/Routine.h"
 #include "engine/serial/Saved.h"
 #include "map/view/MapItem.h"
 
@@ -86,7 +85,6 @@ class MapSoilderBase : public MapItem {
   // The choice step: the order menu on the tile the player tapped.
   void OnChooseTile(Dot t);
   void OnFinishedClick();
-  engine::Routine ChooseTargetNextFrame(Dot at);
 };
 
 class Infantry : public MapSoilderBase {

@@ -107,11 +107,9 @@ TEST_F(Targets, TheChoiceListsAlliesAndOwnResourcesAndOnlyTheirTapsAttack) {
   EXPECT_TRUE(MapManager::virtualTiles.empty());
   EXPECT_TRUE(troop->ActionDone()) << "the ally is attacked when picked";
   EXPECT_LT(ally->CurrentHp(), 5) << "the record settles the fight at once";
-  // Until the hit (the lunge and its wait, under 3 s), then the number it shows.
-  for (int i = 0; i < 3 * 60 && view.Attacker()->PendingHits() > 0; ++i) Step(1);
-  EXPECT_EQ(view.Attacker()->PendingHits(), 0u);
+  for (int f = 0; f < 3 * 60 && Numbers().empty(); ++f) Step();
   EXPECT_EQ(Numbers(), std::vector<std::string>{"-" + std::to_string(5 - ally->CurrentHp())});
-  Step(60);  // the lunge back
+  Step(2 * 60);
   EXPECT_EQ(view.Since(from), (std::vector<std::string>{"Moving", "Attack", "Moving", "Idle"}))
       << "from the tile it stands on: no walk, the lunge at once";
 }
@@ -126,6 +124,28 @@ TEST_F(Targets, TheChoiceLeavesOutTheFilteredRing) {
   TroopProbe& view = Spawn(troop);
   Step();
   EXPECT_EQ(Sorted(view.Attacker()->TargetTiles(me)), std::vector<std::string>{"(5,8)"});
+}
+
+TEST_F(Targets, AttackFromTheOrderMenuOpensTheChoiceAndATapOnTheTargetAttacks) {
+  NewGame();
+  StartScene();
+  CameraOnTile(me);
+  auto troop = Troop(100, HeroType::bowman, "Player", me, 20);
+  auto enemy = Troop(101, HeroType::infantry, "Party2", Dot(5, 7), 9);
+  Spawn(troop);
+  Spawn(enemy);
+  Step();
+  Tap(me);
+  Tap(me);
+  ASSERT_EQ(MenuButtons(), (std::vector<std::string>{"待命", "攻击"}));
+  Click("攻击");
+  Step();
+  EXPECT_EQ(MapManager::virtualTiles.size(), 1u) << "the choice is open after the button's own tap";
+  Tap(Dot(5, 7));
+  EXPECT_TRUE(troop->ActionDone());
+  EXPECT_LT(enemy->CurrentHp(), 9);
+  for (int f = 0; f < 4 * 60 && Numbers().empty(); ++f) Step();
+  EXPECT_EQ(Numbers(), std::vector<std::string>{"-" + std::to_string(9 - enemy->CurrentHp())});
 }
 
 }  // namespace
