@@ -13,11 +13,6 @@ namespace {
 
 constexpr long kMaxTile = 100000;
 
-bool Whole(std::string_view s, long& v, long lo, long hi) {
-  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  return ec == std::errc() && end == s.data() + s.size() && v >= lo && v <= hi;
-}
-
 bool Damage(const std::vector<std::string_view>& w, std::string& error) {
   long x = 0, y = 0, num = 0;
   if (w.size() != 3 || !Whole(w[0], x, -kMaxTile, kMaxTile) || !Whole(w[1], y, -kMaxTile, kMaxTile) ||
@@ -34,6 +29,11 @@ bool Damage(const std::vector<std::string_view>& w, std::string& error) {
 }
 
 }  // namespace
+
+bool Whole(std::string_view s, long& v, long lo, long hi) {
+  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  return ec == std::errc() && end == s.data() + s.size() && v >= lo && v <= hi;
+}
 
 bool Handles(std::string_view cmd) { return cmd == "fbx-damage"; }
 

@@ -7,6 +7,8 @@
 #include <vector>
 
 namespace effectcommands {
+// A whole number between lo and hi, the whole word read (the script lines' numbers).
+bool Whole(std::string_view s, long& v, long lo, long hi);
 // Whether `cmd` is one of the lines above.
 bool Handles(std::string_view cmd);
 // Runs it on the line's words after the command; false with the reason when the arguments are

@@ -1,9 +1,9 @@
 #include "app/TroopCommands.h"
 
-#include <charconv>
 #include <cmath>
 #include <memory>
 
+#include "app/EffectCommands.h"
 #include "core/rules/BuildingType.h"
 #include "core/rules/HeroType.h"
 #include "core/state/GameManager.h"
@@ -21,10 +21,7 @@ namespace {
 
 constexpr long kMaxTile = 100000;
 
-bool Whole(std::string_view s, long& v, long lo, long hi) {
-  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  return ec == std::errc() && end == s.data() + s.size() && v >= lo && v <= hi;
-}
+using effectcommands::Whole;
 
 std::shared_ptr<HeroData> FreeHero(const std::string& party) {
   for (const auto& h : GameManager::pdata->heros)

@@ -23,26 +23,10 @@ constexpr int kLunges = 100;
 
 using mapbench::Millis;
 
-// Arrows launched from a row of throwers toward targets far enough that none lands while the
-// benchmark runs (8 s of flight, under the 9 s timeout).
-std::vector<engine::ObjectRef> LaunchArrows() {
-  std::vector<engine::ObjectRef> out;
-  for (int i = 0; i < kProjectiles; ++i) {
-    engine::GameObject* thrower = engine::GameObject::Create("thrower");
-    thrower->SetPosition({static_cast<float>(i) * 2, 0, 0});
-    engine::GameObject* go = engine::Templates::Instantiate("FBX/arrow", thrower);
-    auto* b = go ? go->GetComponent<Bullet>() : nullptr;
-    if (!b) continue;
-    b->Init({static_cast<float>(i) * 2 + 80, 0, 0}, [] {});
-    out.push_back(go);
-  }
-  return out;
-}
-
 void BM_ProjectilesFrame(benchmark::State& state) {
   mapbench::SetUpGameOnce("projectiles");
   engine::World::Reset();
-  std::vector<engine::ObjectRef> arrows = LaunchArrows();
+  std::vector<engine::ObjectRef> arrows = mapbench::LaunchArrows(kProjectiles);
   engine::World::Frame(1.0f / 60);
   double total = 0;
   long runs = 0;

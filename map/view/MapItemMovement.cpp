@@ -96,7 +96,9 @@ void MapItemMovement::Step() {
   movePath.pop();
   const engine::Vec3 next = currentPathTarget.WorldPosition();
   const engine::Vec3 d{next.x - at.x, next.y - at.y, next.z - at.z};
-  if (d.x != lastDir.x || d.y != lastDir.y || d.z != lastDir.z) {
+  // Step vectors that differ only by rounding are the same direction.
+  const float dx2 = d.x - lastDir.x, dy2 = d.y - lastDir.y, dz2 = d.z - lastDir.z;
+  if (dx2 * dx2 + dy2 * dy2 + dz2 * dz2 >= 1e-10f) {
     SetDir(d.x < 0 ? -1 : 1);
     lastDir = d;
   }

@@ -3,6 +3,7 @@
 // and troop views of the real classes whose animation states are remembered.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/relations/RelationshipData.h"
 #include "core/services/SoundManager.h"
 #include "engine/World.h"
 #include "engine/audio/AudioBackend.h"
@@ -86,6 +88,22 @@ class AttackWorld : public maptest::MapTest {
     engine::GameObject::Create("SoundManager")->AddComponent<SoundManager>();
   }
 
+  // A fresh game: the player's totem owns x 0..5 (so x 6 and up is wild land), Party1 is the
+  // player's ally, Party2 is not.
+  void NewGame() {
+    GameManager::pdata = NewState("drama001");
+    GameManager::pdata->Parties.Add(std::make_shared<PartyData>("Party2"));
+    auto ally = std::make_shared<RelationshipData>("Party1", "Player");
+    ally->isBrother = true;
+    GameManager::pdata->_relations.EnsureCreated().Add(ally);
+    AddTotem(1, "Player", Dot(1, 1), 0, 5, 0, 9);
+  }
+  static std::vector<std::string> Sorted(std::vector<Dot> tiles) {
+    std::vector<std::string> out;
+    for (const Dot& d : tiles) out.push_back(d.ToString());
+    std::sort(out.begin(), out.end());
+    return out;
+  }
   // A troop filed in the running game state.
   static std::shared_ptr<SoilderItemData> Troop(int mid, HeroType type, const std::string& party, Dot tile, int soldiers) {
     auto t = std::make_shared<SoilderItemData>(HeroTypeName(type), mid, tile, soldiers, "nullHero", type, party, 0,

@@ -97,7 +97,7 @@ TEST_F(Attacks, EachTroopTypeShowsItsHitAndTurnsIdleAtItsOwnTime) {
 }
 
 TEST_F(Attacks, RangedAndMagicAttacksFaceTheTargetAndTheirSoundsComeInOrder) {
-  const Dot me(4, 4), left(2, 6);  // world x of left < mine: faces left
+  const Dot me(4, 4), left(6, 2);  // world x of left < mine: faces left
   StartScene();
   const struct {
     HeroType type;
@@ -247,6 +247,29 @@ TEST_F(Attacks, AnAttackFromTheTileItStandsOnStartsOnTheNextFrame) {
   const engine::Vec3 moved = view.Go()->position() - start;
   EXPECT_NEAR(moved.Length(), SoilderAttacker::kMoveSpeed, 1e-4) << "0.05 toward the victim in the first frame";
   EXPECT_EQ(view.Dir(), 1) << "the victim lies to the right";
+}
+
+TEST_F(Attacks, ARebindInTheMiddleOfTheWalkToTheAttackStillHits) {
+  const Dot from(2, 2), stand(2, 4), them(2, 5);
+  StartScene();
+  auto troop = Troop(7001, HeroType::infantry, "Player", from, 20);
+  auto enemy = Troop(7002, HeroType::infantry, "Party1", them, 20);
+  TroopProbe& view = Spawn(troop);
+  TroopProbe& target = Spawn(enemy);
+  Step();
+  const std::size_t theirs = target.Now();
+  view.view->ManualDoAttack(stand, them, enemy.get());
+  const int lost = 20 - enemy->CurrentHp();
+  EXPECT_GT(lost, 0) << "settled before the walk";
+  EXPECT_EQ(troop->TilePosition, stand);
+  Step(10);
+  ASSERT_NE(view.Go()->position(), stand.WorldPosition()) << "still walking";
+  // The round re-binds every troop's view: the walk ends on the record's tile and the attack goes on.
+  view.view->OnSpwan(troop);
+  const double t0 = engine::World::Clock();
+  while (Numbers().empty() && engine::World::Clock() - t0 < 4) Step();
+  EXPECT_EQ(Numbers(), std::vector<std::string>{"-" + std::to_string(lost)});
+  EXPECT_EQ(target.Count("Idle", theirs), 1);
 }
 
 }  // namespace

@@ -21,22 +21,6 @@ class Targets : public attackworld::AttackWorld {
  protected:
   const Dot me{5, 5};
 
-  // A fresh game: the player's totem owns x 0..5 (so x 6 and up is wild land), Party1 is the
-  // player's ally, Party2 is not.
-  void NewGame() {
-    GameManager::pdata = NewState("drama001");
-    GameManager::pdata->Parties.Add(std::make_shared<PartyData>("Party2"));
-    auto ally = std::make_shared<RelationshipData>("Party1", "Player");
-    ally->isBrother = true;
-    GameManager::pdata->_relations.EnsureCreated().Add(ally);
-    AddTotem(1, "Player", Dot(1, 1), 0, 5, 0, 9);
-  }
-  static std::vector<std::string> Sorted(std::vector<Dot> tiles) {
-    std::vector<std::string> out;
-    for (const Dot& d : tiles) out.push_back(d.ToString());
-    std::sort(out.begin(), out.end());
-    return out;
-  }
   static int TipsShown(const std::string& text) {
     int n = 0;
     for (engine::GameObject* root : engine::World::Roots())
@@ -123,8 +107,9 @@ TEST_F(Targets, TheChoiceListsAlliesAndOwnResourcesAndOnlyTheirTapsAttack) {
   EXPECT_TRUE(MapManager::virtualTiles.empty());
   EXPECT_TRUE(troop->ActionDone()) << "the ally is attacked when picked";
   EXPECT_LT(ally->CurrentHp(), 5) << "the record settles the fight at once";
-  Step(3 * 60);
+  for (int f = 0; f < 3 * 60 && Numbers().empty(); ++f) Step();
   EXPECT_EQ(Numbers(), std::vector<std::string>{"-" + std::to_string(5 - ally->CurrentHp())});
+  Step(2 * 60);
   EXPECT_EQ(view.Since(from), (std::vector<std::string>{"Moving", "Attack", "Moving", "Idle"}))
       << "from the tile it stands on: no walk, the lunge at once";
 }
@@ -139,6 +124,28 @@ TEST_F(Targets, TheChoiceLeavesOutTheFilteredRing) {
   TroopProbe& view = Spawn(troop);
   Step();
   EXPECT_EQ(Sorted(view.Attacker()->TargetTiles(me)), std::vector<std::string>{"(5,8)"});
+}
+
+TEST_F(Targets, AttackFromTheOrderMenuOpensTheChoiceAndATapOnTheTargetAttacks) {
+  NewGame();
+  StartScene();
+  CameraOnTile(me);
+  auto troop = Troop(100, HeroType::bowman, "Player", me, 20);
+  auto enemy = Troop(101, HeroType::infantry, "Party2", Dot(5, 7), 9);
+  Spawn(troop);
+  Spawn(enemy);
+  Step();
+  Tap(me);
+  Tap(me);
+  ASSERT_EQ(MenuButtons(), (std::vector<std::string>{"待命", "攻击"}));
+  Click("攻击");
+  Step();
+  EXPECT_EQ(MapManager::virtualTiles.size(), 1u) << "the choice is open after the button's own tap";
+  Tap(Dot(5, 7));
+  EXPECT_TRUE(troop->ActionDone());
+  EXPECT_LT(enemy->CurrentHp(), 9);
+  for (int f = 0; f < 4 * 60 && Numbers().empty(); ++f) Step();
+  EXPECT_EQ(Numbers(), std::vector<std::string>{"-" + std::to_string(9 - enemy->CurrentHp())});
 }
 
 }  // namespace
