@@ -26,6 +26,13 @@ class BarracksPanelTest : public BarracksScreenWorld {
       if (r->type == t) return r;
     return nullptr;
   }
+  // Presses a type's row in the open picker.
+  static void Pick(HeroType t) {
+    HeroPanelTypeItem* row = TypeRow(t);
+    ASSERT_NE(row, nullptr);
+    row->btn->onClick.Invoke();
+    Step(2);
+  }
   std::shared_ptr<SoilderHouseData> SingleBarracks() { return AddBarracks("soilderhouse1", 500, Dot(12, 12)); }
   // A slot under upgrade, the speed-up declined once, then accepted with an ad that is watched
   // or cannot be played.
@@ -69,8 +76,7 @@ TEST_F(BarracksPanelTest, TheTypePickerLocksTypesAboveTheTotemsLevel) {
   HeroPanelTypeItem* infantry = TypeRow(HeroType::infantry);
   EXPECT_EQ(infantry->nameTxt->text, "步兵");
   for (HeroPanelTypeItem* r : SoilderHousePanel::Instance->TypeBox->Rows()) EXPECT_FALSE(On(r->currentLabel));
-  cavalry->btn->onClick.Invoke();
-  Step(2);
+  Pick(HeroType::cavalryman);
   EXPECT_FALSE(Shows("转化兵种"));
   EXPECT_EQ(StockOf("coin"), 500);
 }
@@ -85,8 +91,7 @@ TEST_F(BarracksPanelTest, TheCrossbowmanIsRefusedEvenWhenUnlocked) {
   HeroPanelTypeItem* row = TypeRow(HeroType::crossbowman);
   ASSERT_NE(row, nullptr);
   EXPECT_EQ(row->nameTxt->text, "弩兵");
-  row->btn->onClick.Invoke();
-  Step(2);
+  Pick(HeroType::crossbowman);
   EXPECT_TRUE(Shows("抱歉，游戏暂未开放此兵种!"));
   EXPECT_EQ(StockOf("coin"), 1000);
   EXPECT_FALSE(house->Dot1().IsBuilt);
@@ -97,16 +102,14 @@ TEST_F(BarracksPanelTest, TheTypesCostIsTakenOnConvertAndNothingOnNotNow) {
   StartOn(Dot(12, 12));
   OpenBarracks(house);
   Click("selectTypeBtn");
-  TypeRow(HeroType::infantry)->btn->onClick.Invoke();
-  Step(2);
+  Pick(HeroType::infantry);
   EXPECT_TRUE(Shows("确定将此将领的兵种转化步兵？"));
   Answer("暂不");
   EXPECT_EQ(StockOf("coin"), 500);
   EXPECT_EQ(StockOf("wood"), 500);
   EXPECT_FALSE(house->Dot1().IsBuilt);
   // Asked twice, confirmed once: paid once.
-  TypeRow(HeroType::infantry)->btn->onClick.Invoke();
-  Step(2);
+  Pick(HeroType::infantry);
   Answer("转换");
   EXPECT_EQ(StockOf("coin"), 450);
   EXPECT_EQ(StockOf("wood"), 460);
@@ -122,8 +125,7 @@ TEST_F(BarracksPanelTest, TheStockIsCheckedAgainWhenTheTypeIsConfirmed) {
   StartOn(Dot(12, 12));
   OpenBarracks(house);
   Click("selectTypeBtn");
-  TypeRow(HeroType::infantry)->btn->onClick.Invoke();
-  Step(2);
+  Pick(HeroType::infantry);
   Stock({{"coin", 10}, {"wood", 500}});
   Answer("转换");
   EXPECT_TRUE(Shows("所需资源不足!"));
