@@ -1,6 +1,8 @@
 #include "app/HeadlessDriver.h"
 
 #include "app/DriverMapChecks.h"
+#include "app/DriverBarracks.h"
+#include "app/TroopCommands.h"
 
 #include <algorithm>
 #include <charconv>
@@ -661,7 +663,9 @@ bool HeadlessDriver::RunLine(std::string_view raw, std::string& error) {
   if (cmd == "shop-offer") return shopOffer(args, error);
   if (cmd == "set-slider") return setSlider(args, error);
   if (auto checked = drivermap::Run(cmd, words(args), error)) return *checked;
+  if (auto checked = driverbarracks::Run(cmd, words(args), error)) return *checked;
   if (effectcommands::Handles(cmd)) return effectcommands::Run(cmd, words(args), error) && frames(1, error);
+  if (troopcommands::Handles(cmd)) return troopcommands::Run(cmd, words(args), error) && frames(1, error);
   if (cmd == "drag") {
     if (!numbers(args, 5, n, error, "drag SX1 SY1 SX2 SY2 FRAMES")) return false;
     if (n[4] < 1 || n[4] > 100000 || n[4] != std::floor(n[4])) {

@@ -39,8 +39,10 @@
 //                                         map and the HUD are drawn for its season
 //   totem-aura X Y AURA                   the totem on tile X,Y gains AURA as from sacrifices (a full
 //                                         aura raises its level)
-//   troop-bar X Y SOLDIERS MAX STATE [+BUFF|-DEBUFF ...]   a troop bar over tile X,Y (see
-//                                         app/EffectCommands.h); STATE idle, acted or enemy
+//   spawn-troop TYPE X Y SOLDIERS PARTY   a new troop of TYPE for tribe PARTY on tile X,Y, led by
+//                                         a free hero of the tribe, with its view
+//   expect-troop X Y SOLDIERS|none        a troop of SOLDIERS stands on X,Y with its view and
+//                                         bar; or no troop record or view is there
 //   fbx-damage X Y NUM                    a damage number rising from tile X,Y
 //   wheel SX SY N                         the mouse over screen point SX,SY turns its wheel N notches
 //                                         (positive up: zoom in; negative down: zoom out)

@@ -76,7 +76,17 @@ Script lines (blank lines and # comments are ignored):
   troop-bar X Y SOLDIERS MAX STATE [+BUFF|-DEBUFF ...]
                                 a troop bar over tile X,Y led by the player's first hero; STATE
                                 idle, acted or enemy; buff and debuff icons by id
+  spawn-troop TYPE X Y SOLDIERS PARTY
+                                a new troop of TYPE (infantry, bowman, ...) with SOLDIERS for
+                                tribe PARTY (Player, Party1, ...) on the free tile X,Y, led by
+                                a free hero of the tribe
+  expect-troop X Y SOLDIERS|none
+                                a troop of SOLDIERS stands on X,Y, its view there with its bar
+                                showing SOLDIERS; none: no troop record or view on the tile
   fbx-damage X Y NUM            a damage number rising from tile X,Y
+  expect-slot X Y INDEX N [hiring|idle]
+                                slot INDEX of the barracks on X,Y holds N soldiers (and recruits)
+  finish-scenario ID            the user file records scenario ID as finished (opens the next one)
   wheel SX SY N                 turn the mouse wheel N notches over a screen point (+ in, - out)
   key-down NAME | key-up NAME   hold a key down, let it go
   mouse-down BUTTON X Y         the mouse moves to tile X,Y and presses BUTTON (left, right,

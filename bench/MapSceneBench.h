@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/relations/PartyData.h"
 #include "core/state/GameManager.h"
@@ -22,10 +23,12 @@
 #include "engine/Paths.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
+#include "engine/Template.h"
 #include "engine/World.h"
 #include "flow/hud/HudSetup.h"
 #include "map/MapHooks.h"
 #include "map/MapScene.h"
+#include "map/view/Bullet.h"
 #include "military/barracks/SoilderHouseData.h"
 #include "military/transport/TransporterData.h"
 #include "military/troop/SoilderItemData.h"
@@ -88,6 +91,22 @@ inline void LoadMapScene(std::shared_ptr<PlayerData> state, int frames) {
   hud::RegisterMapScene();
   engine::World::LoadScene("map");
   for (int i = 0; i < frames; ++i) engine::World::Frame(1.0f / 60);
+}
+
+// `count` arrows of the shipped template launched from a row of throwers toward targets far
+// enough that none lands for 8 s (under the 9 s timeout).
+inline std::vector<engine::ObjectRef> LaunchArrows(int count) {
+  std::vector<engine::ObjectRef> out;
+  for (int i = 0; i < count; ++i) {
+    engine::GameObject* thrower = engine::GameObject::Create("thrower");
+    thrower->SetPosition({static_cast<float>(i) * 2, 0, 0});
+    engine::GameObject* go = engine::Templates::Instantiate("FBX/arrow", thrower);
+    auto* b = go ? go->GetComponent<Bullet>() : nullptr;
+    if (!b) continue;
+    b->Init({static_cast<float>(i) * 2 + 80, 0, 0}, [] {});
+    out.push_back(go);
+  }
+  return out;
 }
 
 inline double Millis(std::chrono::steady_clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }

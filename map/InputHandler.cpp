@@ -17,6 +17,7 @@ std::vector<std::function<void(Dot)>>& InputHandler::EventList() {
 
 void InputHandler::EnterClickEvent(std::function<void(Dot)> Call) {
   EventList() = {std::move(Call)};
+  ++selectionsBegun_;
   GameManager::AlllowBuildingClick(false);
 }
 
@@ -67,7 +68,10 @@ void InputHandler::Update() {
   }
 }
 
-void InputHandler::LateUpdate() { gateBeforeUi_ = GameManager::AlllowBuildingClick(); }
+void InputHandler::LateUpdate() {
+  gateBeforeUi_ = GameManager::AlllowBuildingClick();
+  selectionsBeforeUi_ = selectionsBegun_;
+}
 
 void InputHandler::Release(engine::Vec2 screen) {
   if (touchTime >= kTapSeconds) return;
@@ -82,7 +86,7 @@ void InputHandler::Release(engine::Vec2 screen) {
     return;
   }
   if (overUi) {
-    CloseClickEvent();
+    if (selectionsBegun_ == selectionsBeforeUi_) CloseClickEvent();
   } else {
     ExecuteEvents(tile);
   }

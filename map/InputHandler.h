@@ -36,4 +36,9 @@ class InputHandler : public engine::Behaviour {
   // The tap gate as it stood before this frame's input reached the UI: a button that opens a
   // dialog on the same release must not turn the tap into a dialog tap.
   bool gateBeforeUi_ = true;
+  // How many tile selections had begun before this frame's input reached the UI: a tap over
+  // the UI ends the selection that was on, not one its own button has just begun (the order
+  // menu's "攻击" begins the target choice).
+  int selectionsBeforeUi_ = selectionsBegun_;
+  static inline int selectionsBegun_ = 0;
 };

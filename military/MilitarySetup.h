@@ -4,8 +4,12 @@ namespace military {
 // Registers the military's template components (views, dialogs) and installs the hooks through
 // which the lower layers reach them. Safe to call more than once.
 void RegisterMilitaryComponents();
+// The barracks' map view with its overlay and slot models only (part of the above).
+void RegisterBarracksViewComponents();
 // The combat formula for the buildings' hits.
 void InstallCombatHooks();
+// The troop record's calls to its map view.
+void InstallTroopViewHooks();
 }  // namespace military
 
 namespace military {

@@ -113,3 +113,7 @@ void SoundManager::Efm(EfmType type) {
 void SoundManager::EfmMult(EfmType type) {
   if (Instance) Instance->PlayEfmMult(EfmTypeName(type));
 }
+
+void SoundManager::EfmMult(const std::string& name) {
+  if (Instance) Instance->PlayEfmMult(name);
+}

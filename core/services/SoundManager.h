@@ -73,6 +73,8 @@ class SoundManager : public engine::Behaviour {
   // The same through the player when there is one (nothing before the start scene made it).
   static void Efm(EfmType type);
   static void EfmMult(EfmType type);
+  // A clip of the game's own by name ("damage", "boom", ...) on a parallel source.
+  static void EfmMult(const std::string& name);
 
   void Configure(const nlohmann::json& settings) override;
   void Awake() override;

@@ -16,19 +16,20 @@ void UiPops::ChoicePop(const std::string& title, const std::string& content, std
                              "不", std::move(cacelAction)));
 }
 
+void UiPops::PlayAd(std::function<void()> Call) {
+  engine::RewardedVideoKit& ads = engine::Platform::RewardedVideo();
+  auto onSuccess = [Call = std::move(Call)] {
+    if (!Call) return;
+    Call();
+    UIManager::ShowSystemPop("【开发者】:已经为您完成了这次加速任务");
+  };
+  auto onFailure = [] { Util::TitlePop("暂无广告，请等等再试"); };
+  ads.Play(onSuccess, onFailure);
+  // The stand-in kit plays nothing visible: cover the screen while its ad "plays".
+  if (ads.playing()) AdOverlay::Show();
+}
+
 void UiPops::TryPlayAd(const std::string& title, const std::string& content, std::function<void()> Call,
                        const std::string& reporter) {
-  auto play = [Call = std::move(Call)] {
-    engine::RewardedVideoKit& ads = engine::Platform::RewardedVideo();
-    auto onSuccess = [Call] {
-      if (!Call) return;
-      Call();
-      UIManager::ShowSystemPop("【开发者】:已经为您完成了这次加速任务");
-    };
-    auto onFailure = [] { Util::TitlePop("暂无广告，请等等再试"); };
-    ads.Play(onSuccess, onFailure);
-    // The stand-in kit plays nothing visible: cover the screen while its ad "plays".
-    if (ads.playing()) AdOverlay::Show();
-  };
-  ChoicePop(title, content, play, nullptr, reporter);
+  ChoicePop(title, content, [Call = std::move(Call)] { PlayAd(Call); }, nullptr, reporter);
 }

@@ -75,9 +75,13 @@ void ProvideBuildingViewTemplates(ObjectPool& pool) {
       if (record && !record->IsSide) ids.insert(record->PrefabId);
   for (const std::string& id : ids) {
     if (pool.originObj.count(id)) continue;
-    const std::string path = "building2d/buildings/" + id;
-    if (!engine::Resources::Exists(path, {".json"})) continue;
-    if (auto tree = engine::Templates::Load(path)) pool.originObj[id] = tree;
+    // Buildings have their templates in one folder, the troops in another.
+    for (const char* folder : {"building2d/buildings/", "building2d/troops/"}) {
+      const std::string path = folder + id;
+      if (!engine::Resources::Exists(path, {".json"})) continue;
+      if (auto tree = engine::Templates::Load(path)) pool.originObj[id] = tree;
+      break;
+    }
   }
 }
 

@@ -28,6 +28,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "flow/user/UserManager.h"
+#include "military/MilitarySetup.h"
 #include "military/barracks/BuildingSoilderHouse.h"
 #include "map/view/MapItemHealth.h"
 #include "map/view/PlaceholderView.h"
@@ -99,7 +100,7 @@ class BuildingViewWorld : public maptest::MapTest {
     engine::ComponentRegistry::Register<ViewProbePanel>("ViewProbePanel");
     economy::RegisterBuildingViewComponents();
     economy::InstallBuildingViewHooks();
-    engine::ComponentRegistry::Register<BuildingSoilderHouse>("BuildingSoilderHouse");
+    military::RegisterBarracksViewComponents();
     engine::ComponentRegistry::Register<BuildingWallBase>("BuildingWallBase");
     ViewProbePanel::opened.clear();
     UserManager::Reset();

@@ -49,3 +49,14 @@ TEST(ShippedSlotRows, EveryLevelASlotCanReachHasItsRows) {
 }
 
 }  // namespace
+
+// A slot upgrade is paid with the barracks as the ordering building: workers taken so would stay
+// locked in the barracks, which never finishes a state that frees them. So no upgrade costs people.
+TEST(ShippedSlotRows, NoSlotUpgradeTakesPeople) {
+  engine::Resources::SetRoot(KIVA_RESOURCES_DIR);
+  ConfigReader::Reset();
+  ASSERT_FALSE(ConfigReader::Get<SoilderHouseDotUpingConfig>().empty());
+  for (const auto& row : ConfigReader::Get<SoilderHouseDotUpingConfig>())
+    for (const SingleReward& need : row->Need)
+      EXPECT_NE(need.id, "people") << HeroTypeName(row->SoiderType_) << " level " << row->Lv;
+}
