@@ -13,6 +13,7 @@
 #include "military/hero/HeroManager.h"
 #include "military/hero/HeroSelectPanelBuilding.h"
 #include "military/transport/TransporterData.h"
+#include "military/transport/WarehouseTransportPage.h"
 #include "military/troop/SoilderItemData.h"
 #include "military/troop/SoilderItemHealth.h"
 #include "military/troop/SoilderItemUI.h"
@@ -36,10 +37,12 @@ void RegisterMilitaryComponents() {
   done = true;
   HudHooks::UseMilitaryClasses<SoilderItemData, SoilderHouseData>();
   HeroSelectPanelBuilding::Register();
+  WarehouseTransportPage::Register();
   WarehouseHooks::makeWagon = [](int mid, Dot pos, int hp, const std::string& hero, const std::string& party, int home,
                                  engine::serial::List<SingleReward> goods) -> std::shared_ptr<MapItemData> {
     return std::make_shared<TransporterData>("transporter", mid, pos, hp, hero, party, home, std::move(goods));
   };
+  WarehouseHooks::delegateGoTotem = &TransporterData::DelegateToTotemWarehouse;
   engine::ComponentRegistry::Register<BuildingSoilderHouse>("BuildingSoilderHouse");
   engine::ComponentRegistry::Register<DefenceBuildingBase>("DefenceBuildingBase");
   engine::ComponentRegistry::Register<AttackerBuildingBase>("AttackerBuildingBase");

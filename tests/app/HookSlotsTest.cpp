@@ -58,7 +58,11 @@ const LaterSlot kInstalledLater[] = {
     {"StateHooks.onMovementDamage", "relations and diplomacy, tribe death"},
     {"TotemHooks.partyDead", "relations and diplomacy, tribe death"},
     {"HudHooks.refreshInteractBox", "relations and diplomacy, tribe death"},
-    {"WarehouseHooks.delegateGoTotem", "transport wagons: orders and views"},
+    {"TransporterViewHooks.refreshHealthBar", "wagon views"},
+    {"TransporterViewHooks.respawn", "wagon views"},
+    {"TransporterViewHooks.showGoTo", "wagon views"},
+    {"TransporterViewHooks.showGoWarehouse", "wagon views"},
+    {"TransporterViewHooks.refreshOnDamage", "wagon views"},
 };
 
 // A new game of the first chapter, played up to the map as a player would.
