@@ -11,6 +11,7 @@
 #include "military/barracks/BuildingSoilderHouse.h"
 #include "military/barracks/SoilderHouseData.h"
 #include "military/hero/HeroManager.h"
+#include "military/hero/HeroSelectPanel.h"
 #include "military/hero/HeroSelectPanelBuilding.h"
 #include "military/transport/TransporterData.h"
 #include "military/transport/WarehouseTransportPage.h"
@@ -38,6 +39,7 @@ void RegisterMilitaryComponents() {
   HudHooks::UseMilitaryClasses<SoilderItemData, SoilderHouseData>();
   HeroSelectPanelBuilding::Register();
   WarehouseTransportPage::Register();
+  HeroSelectPanel::Register();
   WarehouseHooks::makeWagon = [](int mid, Dot pos, int hp, const std::string& hero, const std::string& party, int home,
                                  engine::serial::List<SingleReward> goods) -> std::shared_ptr<MapItemData> {
     return std::make_shared<TransporterData>("transporter", mid, pos, hp, hero, party, home, std::move(goods));
