@@ -30,7 +30,9 @@
 #include "map/fbx/FbxManager.h"
 #include "map/fbx/HpFbx.h"
 #include "map/view/MapVirtualTile.h"
+#include "map/view/HeroAnimator.h"
 #include "map/view/MapItemHealth.h"
+#include "map/view/MapItemMovement.h"
 #include "map/view/PlaceholderView.h"
 
 namespace mapscene {
@@ -63,6 +65,8 @@ void RegisterMapComponents() {
   ComponentRegistry::Register<MapPlaceholderUnit>("MapPlaceholderUnit");
   ComponentRegistry::Register<MapItemHealth>("MapItemHealth");
   ComponentRegistry::Register<HealthBar>("HealthBar");
+  ComponentRegistry::Register<MapItemMovement>("MapItemMovement");
+  ComponentRegistry::Register<HeroAnimator>("HeroAnimator");
   ComponentRegistry::Register<FbxManager>("FbxManager");
   ComponentRegistry::Register<Building2dFbxUi>("Building2dFbxUi");
   ComponentRegistry::Register<SkillFbx>("SkillFbx");

@@ -15,9 +15,12 @@
 #include "military/hero/HeroSelectPanelBuilding.h"
 #include "military/transport/TransporterData.h"
 #include "military/transport/WarehouseTransportPage.h"
+#include "military/troop/MapSoilderBase.h"
 #include "military/troop/SoilderItemData.h"
 #include "military/troop/SoilderItemHealth.h"
 #include "military/troop/SoilderItemUI.h"
+#include "military/troop/SoilderMovement.h"
+#include "military/troop/TroopViewHooks.h"
 #include "military/walls/AttackerBuildingData.h"
 #include "military/walls/BuildingWallBase.h"
 #include "military/walls/DefenceBuildingBase.h"
@@ -29,10 +32,32 @@ namespace military {
 
 void InstallCombatHooks() { StateHooks::normalDamage = &BattleConstructor::NormalDamage; }
 
+void InstallTroopViewHooks() {
+  auto troopView = [](MapItem& view) { return dynamic_cast<MapSoilderBase*>(&view); };
+  TroopViewHooks::refreshHealthBar = [troopView](MapItem& view, bool actived) {
+    if (auto* v = troopView(view)) v->RefreshHealthBar(actived);
+  };
+  TroopViewHooks::showGoTo = [troopView](MapItem& view, Dot origin, Dot pos, std::function<void()> onReach,
+                                         bool onReachChangeIdle) {
+    if (auto* v = troopView(view)) v->ShowGoTo(origin, pos, std::move(onReach), onReachChangeIdle);
+    else if (onReach) onReach();
+  };
+  TroopViewHooks::showGoHome = [troopView](MapItem& view, Dot pos) {
+    if (auto* v = troopView(view)) v->ShowGoHome(pos);
+  };
+  TroopViewHooks::showDoAttack = [troopView](MapItem& view, Dot commanderPos, Dot attackPos, const DamagePackage& p) {
+    if (auto* v = troopView(view)) v->ShowDoAttack(commanderPos, attackPos, p);
+  };
+  TroopViewHooks::showFbx = [troopView](MapItem& view, const engine::serial::List<SkillData>& skills) {
+    if (auto* v = troopView(view)) v->ShowFbx(skills);
+  };
+}
+
 void RegisterMilitaryComponents() {
   // Hooks are installed on every call: tests reset them between cases.
   MapHooks::heroPassOneRound = &HeroManager::PassOneRound;
   InstallCombatHooks();
+  InstallTroopViewHooks();
   static bool done = false;
   if (done) return;
   done = true;
@@ -56,6 +81,16 @@ void RegisterMilitaryComponents() {
   engine::ComponentRegistry::Register<WallPanel>("WallPanel");
   engine::ComponentRegistry::Register<SoilderItemHealth>("SoilderItemHealth");
   engine::ComponentRegistry::Register<SoilderItemUI>("SoilderItemUI");
+  engine::ComponentRegistry::Register<SoilderMovement>("SoilderMovement");
+  engine::ComponentRegistry::Register<AssassinMovement>("AssassinMovement");
+  engine::ComponentRegistry::Register<Infantry>("Infantry");
+  engine::ComponentRegistry::Register<Mauler>("Mauler");
+  engine::ComponentRegistry::Register<Cavalryman>("Cavalryman");
+  engine::ComponentRegistry::Register<Assassin>("Assassin");
+  engine::ComponentRegistry::Register<BowMan>("BowMan");
+  engine::ComponentRegistry::Register<CrossBowman>("CrossBowman");
+  engine::ComponentRegistry::Register<Artillery>("Artillery");
+  engine::ComponentRegistry::Register<SoilderMaster>("SoilderMaster");
 }
 
 void RegisterBuildingKinds() {

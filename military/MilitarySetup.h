@@ -6,6 +6,8 @@ namespace military {
 void RegisterMilitaryComponents();
 // The combat formula for the buildings' hits.
 void InstallCombatHooks();
+// The troop record's calls to its map view.
+void InstallTroopViewHooks();
 }  // namespace military
 
 namespace military {

@@ -9,20 +9,11 @@
 #include "core/state/MapItemData.h"
 #include "core/state/RuleEnumNames.h"
 #include "core/state/SkillData.h"
+#include "core/state/SoilderState.h"
 #include "military/troop/AttackerData.h"
-#include "military/troop/MovementData.h"
+#include "core/state/MovementData.h"
 #include "military/troop/SoilderHealthData.h"
 #include "engine/serial/Saved.h"
-
-// A troop's state; the record writes only Idle and Finished (the views use the names as animation triggers).
-enum class SoilderState : int {
-  Idle = 0,
-  Moving = 1,
-  Uncontrol = 2,
-  Finished = 3,
-  Attack = 4,
-};
-KIVA_SAVED_ENUM(SoilderState)
 
 // The purpose a troop was sent out for.
 enum class SoilderMissionType : int {
