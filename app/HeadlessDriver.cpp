@@ -477,14 +477,7 @@ bool HeadlessDriver::setDate(std::string_view args, std::string& error) {
   return frames(1, error);
 }
 
-bool HeadlessDriver::setSlider(std::string_view args, std::string& error) {
-  const auto w = words(args);
-  float value = 0;
-  if (w.size() != 2 || !parseFloat(w[1], value)) {
-    error = "expected set-slider NAME VALUE with NAME the slider's name or the end of its path";
-    return false;
-  }
-  const std::string_view key = w[0];
+engine::Slider* HeadlessDriver::findSlider(std::string_view key, engine::UiControlInfo& info, std::string& error) {
   std::vector<engine::UiControlInfo> found;
   for (const engine::UiControlInfo& c : engine::UiQuery::VisibleControls()) {
     const engine::GameObject* o = c.object.get();
@@ -492,27 +485,69 @@ bool HeadlessDriver::setSlider(std::string_view args, std::string& error) {
   }
   if (found.size() != 1) {
     error = found.empty() ? "no visible slider " + quote(key) : std::to_string(found.size()) + " sliders " + quote(key) + ": " + listPaths(found);
-    return false;
+    return nullptr;
   }
   const engine::UiControlInfo& c = found[0];
   engine::GameObject* instead = nullptr;
   if (!c.interactable) {
     error = "Slider " + c.path + " is not interactable";
-    return false;
+    return nullptr;
   }
   if (!engine::UiQuery::Reachable(c, &instead)) {
     error = "Slider " + c.path + " is covered" + (instead ? " by " + instead->Path() : "");
-    return false;
+    return nullptr;
   }
   auto* slider = c.object.get()->GetComponent<engine::Slider>();
-  if (value < slider->minValue() || value > slider->maxValue()) {
-    error = "Slider " + c.path + " runs from " + quote(std::to_string(slider->minValue())) + " to " +
-            quote(std::to_string(slider->maxValue()));
+  info = c;
+  return slider;
+}
+
+bool HeadlessDriver::sliderValue(engine::Slider& slider, const engine::UiControlInfo& c, float value, std::string& error) {
+  if (value < slider.minValue() || value > slider.maxValue()) {
+    error = "Slider " + c.path + " runs from " + quote(std::to_string(slider.minValue())) + " to " +
+            quote(std::to_string(slider.maxValue()));
     return false;
   }
+  return true;
+}
+
+bool HeadlessDriver::setSlider(std::string_view args, std::string& error) {
+  const auto w = words(args);
+  float value = 0;
+  if (w.size() != 2 || !parseFloat(w[1], value)) {
+    error = "expected set-slider NAME VALUE with NAME the slider's name or the end of its path";
+    return false;
+  }
+  engine::UiControlInfo c;
+  engine::Slider* slider = findSlider(w[0], c, error);
+  if (!slider || !sliderValue(*slider, c, value, error)) return false;
   // As a drag to that value: the slider's listeners hear of the change.
   slider->SetValue(value);
   return frames(1, error);
+}
+
+bool HeadlessDriver::slide(std::string_view args, std::string& error) {
+  const auto w = words(args);
+  float value = 0;
+  if (w.size() != 2 || !parseFloat(w[1], value)) {
+    error = "expected slide PATH VALUE with PATH the end of the slider's path";
+    return false;
+  }
+  engine::UiControlInfo c;
+  engine::Slider* slider = findSlider(w[0], c, error);
+  if (!slider || !sliderValue(*slider, c, value, error)) return false;
+  if (slider->direction != engine::Slider::Direction::LeftToRight) {
+    error = "Slider " + c.path + " does not run from left to right";
+    return false;
+  }
+  // The finger takes the handle where it stands and drags it along the bar to the value, as a
+  // player does; the slider and its listeners see every step of the drag.
+  const float span = slider->maxValue() - slider->minValue();
+  auto at = [&](float v) {
+    const float t = span > 0 ? (v - slider->minValue()) / span : 0.0f;
+    return engine::Vec2{c.rect.x + t * c.rect.w, c.rect.y + c.rect.h / 2};
+  };
+  return drag(at(slider->value()), at(value), 10, error);
 }
 
 bool HeadlessDriver::RunLine(std::string_view raw, std::string& error) {
@@ -599,6 +634,7 @@ bool HeadlessDriver::RunLine(std::string_view raw, std::string& error) {
   if (cmd == "totem-aura") return totemAura(args, error);
   if (cmd == "shop-offer") return shopOffer(args, error);
   if (cmd == "set-slider") return setSlider(args, error);
+  if (cmd == "slide") return slide(args, error);
   if (auto checked = drivermap::Run(cmd, words(args), error)) return *checked;
   if (effectcommands::Handles(cmd)) return effectcommands::Run(cmd, words(args), error) && frames(1, error);
   if (cmd == "drag") {

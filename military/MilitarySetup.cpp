@@ -13,6 +13,7 @@
 #include "military/hero/HeroManager.h"
 #include "military/hero/HeroSelectPanel.h"
 #include "military/hero/HeroSelectPanelBuilding.h"
+#include "military/transport/Transporter.h"
 #include "military/transport/TransporterData.h"
 #include "military/transport/WarehouseTransportPage.h"
 #include "military/troop/MapSoilderBase.h"
@@ -58,12 +59,14 @@ void RegisterMilitaryComponents() {
   MapHooks::heroPassOneRound = &HeroManager::PassOneRound;
   InstallCombatHooks();
   InstallTroopViewHooks();
+  Transporter::InstallViewHooks();
   static bool done = false;
   if (done) return;
   done = true;
   HudHooks::UseMilitaryClasses<SoilderItemData, SoilderHouseData>();
   HeroSelectPanelBuilding::Register();
   WarehouseTransportPage::Register();
+  Transporter::Register();
   HeroSelectPanel::Register();
   WarehouseHooks::makeWagon = [](int mid, Dot pos, int hp, const std::string& hero, const std::string& party, int home,
                                  engine::serial::List<SingleReward> goods) -> std::shared_ptr<MapItemData> {

@@ -22,6 +22,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "map/MapManager.h"
+#include "military/hero/HeroSelectPanel.h"
 #include "map/view/MapItem.h"
 
 namespace {
@@ -242,5 +243,5 @@ void WarehouseTransportPage::OnHeroPicked(const std::shared_ptr<HeroData>& hero,
 }
 
 void WarehouseTransportPage::OpenHeroChoice(std::function<void(const std::shared_ptr<HeroData>&)> onPick) {
-  UIManager::ShowPanel(PanelName::HeroSelectPanel, std::move(onPick), false);
+  HeroSelectPanel::OpenForFreeHero(std::move(onPick));
 }
