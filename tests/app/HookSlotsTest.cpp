@@ -49,20 +49,10 @@ const LaterSlot kInstalledLater[] = {
     {"ProductionHooks.unlockNeed", "the computer tribes' turn and side files"},
     {"GameEventManager.partyAttackCommand", "the computer tribes' turn and side files"},
     {"ShopHooks.openTreasure", "treasure panels"},
-    {"TroopViewHooks.refreshHealthBar", "troops on the map: bars, floating effects, orders, attacks"},
-    {"TroopViewHooks.showGoTo", "troops on the map: bars, floating effects, orders, attacks"},
-    {"TroopViewHooks.showGoHome", "troops on the map: bars, floating effects, orders, attacks"},
-    {"TroopViewHooks.showDoAttack", "troops on the map: bars, floating effects, orders, attacks"},
-    {"TroopViewHooks.showFbx", "troops on the map: bars, floating effects, orders, attacks"},
     {"StateHooks.onBuildingDamage", "relations and diplomacy, tribe death"},
     {"StateHooks.onMovementDamage", "relations and diplomacy, tribe death"},
     {"TotemHooks.partyDead", "relations and diplomacy, tribe death"},
     {"HudHooks.refreshInteractBox", "relations and diplomacy, tribe death"},
-    {"TransporterViewHooks.refreshHealthBar", "wagon views"},
-    {"TransporterViewHooks.respawn", "wagon views"},
-    {"TransporterViewHooks.showGoTo", "wagon views"},
-    {"TransporterViewHooks.showGoWarehouse", "wagon views"},
-    {"TransporterViewHooks.refreshOnDamage", "wagon views"},
 };
 
 // A new game of the first chapter, played up to the map as a player would.
