@@ -49,6 +49,8 @@ const LaterSlot kInstalledLater[] = {
     {"ProductionHooks.unlockNeed", "the computer tribes' turn and side files"},
     {"GameEventManager.partyAttackCommand", "the computer tribes' turn and side files"},
     {"ShopHooks.openTreasure", "treasure panels"},
+    {"TroopViewHooks.respawn", "troops on the map: bars, floating effects, orders, attacks"},
+    {"TroopViewHooks.removeDead", "troops on the map: bars, floating effects, orders, attacks"},
     {"StateHooks.onBuildingDamage", "relations and diplomacy, tribe death"},
     {"StateHooks.onMovementDamage", "relations and diplomacy, tribe death"},
     {"TotemHooks.partyDead", "relations and diplomacy, tribe death"},
