@@ -147,15 +147,7 @@ void Transporter::OnFinishedClick() {
 
 void Transporter::OnChooseTile(Dot t) {
   Operations = GetOperations(t);
-  if (!MapManager::Instance) return;
-  MapOperations shown;
-  for (const auto& [label, action] : Operations) {
-    shown.emplace_back(label, [this, action](Dot at) {
-      if (MapManager::Instance) MapManager::Instance->HideBuildingClickUi();
-      action(at);
-    });
-  }
-  MapManager::Instance->OnBuildingClickShowUI(t, shown, nullptr);
+  ShowOperations(t);
 }
 
 MapOperations Transporter::GetOperations(Dot pos) {

@@ -88,11 +88,7 @@ void TransporterHealthBar::SetEnemy() { Paint(enemyColor); }
 TransporterHealthBar* TransporterHealth::WagonBar() const { return dynamic_cast<TransporterHealthBar*>(barUI); }
 
 void TransporterHealth::Refresh(const std::shared_ptr<HealthData>& d) {
-  Bind();
-  Data = d;
-  if (!barUI) return;
-  barUI->gameObject()->SetActive(true);
-  barUI->RefreshHealthBar(d);
+  ShowAlways(d);
 }
 
 void TransporterHealth::Refresh(const std::shared_ptr<HealthData>& d, int state) {

@@ -103,14 +103,7 @@ void TransporterMovement::SetDir(int dir) {
 }
 
 std::function<void()> TransporterMovement::TakeArrival() {
-  const bool kill = KillWhenReach && isMove;
-  std::function<void()> reach = MapItemMovement::TakeArrival();
-  if (!kill) return reach;
-  KillWhenReach = false;
-  return [this, reach = std::move(reach)] {
-    if (reach) reach();
-    if (MapItem* view = Item()) view->Clear();
-  };
+  return TakeArrivalThenLeave(KillWhenReach);
 }
 
 void TransporterMovement::GoHome(Dot pos, std::shared_ptr<MapItemData> itemData) {
