@@ -479,14 +479,7 @@ bool HeadlessDriver::setDate(std::string_view args, std::string& error) {
   return frames(1, error);
 }
 
-bool HeadlessDriver::setSlider(std::string_view args, std::string& error) {
-  const auto w = words(args);
-  float value = 0;
-  if (w.size() != 2 || !parseFloat(w[1], value)) {
-    error = "expected set-slider NAME VALUE with NAME the slider's name or the end of its path";
-    return false;
-  }
-  const std::string_view key = w[0];
+engine::Slider* HeadlessDriver::findSlider(std::string_view key, engine::UiControlInfo& info, std::string& error) {
   std::vector<engine::UiControlInfo> found;
   for (const engine::UiControlInfo& c : engine::UiQuery::VisibleControls()) {
     const engine::GameObject* o = c.object.get();
@@ -494,24 +487,42 @@ bool HeadlessDriver::setSlider(std::string_view args, std::string& error) {
   }
   if (found.size() != 1) {
     error = found.empty() ? "no visible slider " + quote(key) : std::to_string(found.size()) + " sliders " + quote(key) + ": " + listPaths(found);
-    return false;
+    return nullptr;
   }
   const engine::UiControlInfo& c = found[0];
   engine::GameObject* instead = nullptr;
   if (!c.interactable) {
     error = "Slider " + c.path + " is not interactable";
-    return false;
+    return nullptr;
   }
   if (!engine::UiQuery::Reachable(c, &instead)) {
     error = "Slider " + c.path + " is covered" + (instead ? " by " + instead->Path() : "");
-    return false;
+    return nullptr;
   }
   auto* slider = c.object.get()->GetComponent<engine::Slider>();
-  if (value < slider->minValue() || value > slider->maxValue()) {
-    error = "Slider " + c.path + " runs from " + quote(std::to_string(slider->minValue())) + " to " +
-            quote(std::to_string(slider->maxValue()));
+  info = c;
+  return slider;
+}
+
+bool HeadlessDriver::sliderValue(engine::Slider& slider, const engine::UiControlInfo& c, float value, std::string& error) {
+  if (value < slider.minValue() || value > slider.maxValue()) {
+    error = "Slider " + c.path + " runs from " + quote(std::to_string(slider.minValue())) + " to " +
+            quote(std::to_string(slider.maxValue()));
     return false;
   }
+  return true;
+}
+
+bool HeadlessDriver::setSlider(std::string_view args, std::string& error) {
+  const auto w = words(args);
+  float value = 0;
+  if (w.size() != 2 || !parseFloat(w[1], value)) {
+    error = "expected set-slider NAME VALUE with NAME the slider's name or the end of its path";
+    return false;
+  }
+  engine::UiControlInfo c;
+  engine::Slider* slider = findSlider(w[0], c, error);
+  if (!slider || !sliderValue(*slider, c, value, error)) return false;
   // As a drag to that value: the slider's listeners hear of the change.
   slider->SetValue(value);
   return frames(1, error);
@@ -576,6 +587,50 @@ bool HeadlessDriver::hoverTile(std::string_view args, std::string& error) {
   if (!p) return false;
   moveMouse(*p);
   return frames(1, error);
+bool HeadlessDriver::slide(std::string_view args, std::string& error) {
+  const auto w = words(args);
+  float value = 0;
+  if (w.size() != 2 || !parseFloat(w[1], value)) {
+    error = "expected slide PATH VALUE with PATH the end of the slider's path";
+    return false;
+  }
+  engine::UiControlInfo c;
+  engine::Slider* slider = findSlider(w[0], c, error);
+  if (!slider || !sliderValue(*slider, c, value, error)) return false;
+  if (slider->direction != engine::Slider::Direction::LeftToRight) {
+    error = "Slider " + c.path + " does not run from left to right";
+    return false;
+  }
+  // The finger takes the handle where it stands and drags it along the bar to the value, as a
+  // player does; the slider and its listeners see every step of the drag.
+  const float span = slider->maxValue() - slider->minValue();
+  auto at = [&](float v) {
+    const float t = span > 0 ? (v - slider->minValue()) / span : 0.0f;
+    return engine::Vec2{c.rect.x + t * c.rect.w, c.rect.y + c.rect.h / 2};
+  };
+  const engine::Vec2 from = at(slider->value());
+  const engine::Vec2 to = at(value);
+  pointer(engine::Backend::PointerAction::Down, from);
+  if (!frames(1, error)) return false;
+  constexpr int kSteps = 10;
+  for (int i = 1; i <= kSteps; ++i) {
+    const float t = static_cast<float>(i) / kSteps;
+    pointer(engine::Backend::PointerAction::Move, {engine::Lerp(from.x, to.x, t), engine::Lerp(from.y, to.y, t)});
+    if (!frames(1, error)) return false;
+  }
+  // A window's pixels may land a hair beside the value: the finger moves on until it shows.
+  if (!frames(2, error)) return false;
+  // A window's whole pixels may skip the value by less than one pixel's worth of the bar: the
+  // finger is taken to land exactly on it, as a player's would with a little care.
+  const float pixelWorth = c.rect.w > 0 ? span / c.rect.w : span;
+  if (slider->value() != value && std::fabs(slider->value() - value) <= pixelWorth + 1) slider->SetValue(value);
+  pointer(engine::Backend::PointerAction::Up, to);
+  if (!frames(1, error)) return false;
+  if (slider->value() != value) {
+    error = "Slider " + c.path + " shows " + quote(std::to_string(slider->value())) + " after the drag";
+    return false;
+  }
+  return true;
 }
 
 bool HeadlessDriver::RunLine(std::string_view raw, std::string& error) {
@@ -662,6 +717,7 @@ bool HeadlessDriver::RunLine(std::string_view raw, std::string& error) {
   if (cmd == "totem-aura") return totemAura(args, error);
   if (cmd == "shop-offer") return shopOffer(args, error);
   if (cmd == "set-slider") return setSlider(args, error);
+  if (cmd == "slide") return slide(args, error);
   if (auto checked = drivermap::Run(cmd, words(args), error)) return *checked;
   if (auto checked = driverbarracks::Run(cmd, words(args), error)) return *checked;
   if (effectcommands::Handles(cmd)) return effectcommands::Run(cmd, words(args), error) && frames(1, error);

@@ -8,6 +8,11 @@
 #include "engine/Host.h"
 #include "engine/Math.h"
 
+namespace engine {
+class Slider;
+struct UiControlInfo;
+}  // namespace engine
+
 // Plays a script against the running game without a window: each line advances frames, presses
 // a control, types, taps or checks what the screen shows. Lines (blank lines and lines starting
 // with '#' are skipped):
@@ -93,6 +98,11 @@ class HeadlessDriver {
   bool hoverTile(std::string_view args, std::string& error);
   // The scripted mouse moves to p (a held left button drags along).
   void moveMouse(engine::Vec2 p);
+  bool slide(std::string_view args, std::string& error);
+  // The one visible, reachable slider whose name or path end is `key` (its control in `info`).
+  engine::Slider* findSlider(std::string_view key, engine::UiControlInfo& info, std::string& error);
+  // Whether `value` lies on the slider.
+  bool sliderValue(engine::Slider& slider, const engine::UiControlInfo& c, float value, std::string& error);
 
   std::ostream& out_;
   std::ostream& err_;

@@ -65,6 +65,9 @@ Script lines (blank lines and # comments are ignored):
   totem-aura X Y AURA           the totem on tile X,Y gains aura as from sacrifices (full: a level)
   shop-offer X Y ID             the totem on tile X,Y offers row ID of the shop offer table first
   set-slider NAME VALUE         move the visible slider with this name (or path end) to VALUE
+  slide PATH VALUE              drag the handle of the visible slider whose path ends with PATH
+                                to VALUE (the transport page's rows are named by goods id:
+                                slide wood/slider 100)
   capture-totem X Y TRIBE       the totem on tile X,Y is captured by that tribe, as after a siege
   expect-road X Y PIECE         the road on tile X,Y shows that piece (p1ud, sd_w, ...; none)
   expect-weather NAME           the weather effect shown (rain, bigSnow, ...; none)

@@ -21,7 +21,9 @@
 #include "military/hero/HeroSelectPanel.h"
 #include "military/hero/HeroSelectPanelBuilding.h"
 #include "military/lineup/BattleModeSetup.h"
+#include "military/transport/Transporter.h"
 #include "military/transport/TransporterData.h"
+#include "military/transport/WarehouseTransportPage.h"
 #include "military/troop/MapSoilderBase.h"
 #include "military/troop/SoilderItemData.h"
 #include "military/troop/SoilderItemHealth.h"
@@ -109,16 +111,20 @@ void RegisterMilitaryComponents() {
   RegisterHeroScreens();
   RegisterBattleModeComponents();
   InstallTroopViewHooks();
+  Transporter::InstallViewHooks();
   static bool done = false;
   if (done) return;
   done = true;
   HudHooks::UseMilitaryClasses<SoilderItemData, SoilderHouseData>();
   HeroSelectPanelBuilding::Register();
+  WarehouseTransportPage::Register();
+  Transporter::Register();
   HeroSelectPanel::Register();
   WarehouseHooks::makeWagon = [](int mid, Dot pos, int hp, const std::string& hero, const std::string& party, int home,
                                  engine::serial::List<SingleReward> goods) -> std::shared_ptr<MapItemData> {
     return std::make_shared<TransporterData>("transporter", mid, pos, hp, hero, party, home, std::move(goods));
   };
+  WarehouseHooks::delegateGoTotem = &TransporterData::DelegateToTotemWarehouse;
   RegisterBarracksComponents();
   engine::ComponentRegistry::Register<DefenceBuildingBase>("DefenceBuildingBase");
   engine::ComponentRegistry::Register<AttackerBuildingBase>("AttackerBuildingBase");

@@ -1,5 +1,7 @@
 #include "economy/building/BuildingViews.h"
 
+#include <nlohmann/json.hpp>
+
 #include <set>
 #include <string>
 
@@ -79,7 +81,14 @@ void ProvideBuildingViewTemplates(ObjectPool& pool) {
     for (const char* folder : {"building2d/buildings/", "building2d/troops/"}) {
       const std::string path = folder + id;
       if (!engine::Resources::Exists(path, {".json"})) continue;
-      if (auto tree = engine::Templates::Load(path)) pool.originObj[id] = tree;
+      auto tree = engine::Templates::Load(path);
+      if (!tree) break;
+      // A view whose class is not linked into this program (a wagon's in a program without the
+      // military) is left to the stand-in.
+      const auto& parts = tree->value("components", nlohmann::json::array());
+      const std::string view = parts.is_array() && !parts.empty() ? parts[0].value("type", std::string()) : std::string();
+      if (!view.empty() && !engine::ComponentRegistry::Has(view)) break;
+      pool.originObj[id] = tree;
       break;
     }
   }

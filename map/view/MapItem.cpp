@@ -27,6 +27,18 @@ void MapItem::OnSpwan(std::shared_ptr<MapItemData> d) {
   MapNameLabel::Refresh(*this);
 }
 
+void MapItem::ShowOperations(Dot t) {
+  if (!MapManager::Instance) return;
+  MapOperations shown;
+  for (const auto& [label, action] : Operations) {
+    shown.emplace_back(label, [action](Dot at) {
+      if (MapManager::Instance) MapManager::Instance->HideBuildingClickUi();
+      action(at);
+    });
+  }
+  MapManager::Instance->OnBuildingClickShowUI(t, shown, nullptr);
+}
+
 void MapItem::TryClick() {
   if (isSet) OnClick();
 }

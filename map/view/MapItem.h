@@ -35,6 +35,9 @@ class MapItem : public ObjectPoolBase {
   virtual void OnSpwan(std::shared_ptr<MapItemData> d);
 
   void TryClick();
+  // Shows the action menu of `Operations` at tile t (titled "操作", no cancel action); a press
+  // hides the menu and then runs its operation with the tile.
+  void ShowOperations(Dot t);
   // A notice from the hero reporter with the button "好的".
   void TipPop(const std::string& str, const std::string& title);
   // The developer log.

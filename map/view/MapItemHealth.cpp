@@ -40,6 +40,14 @@ void MapItemHealth::Bind() {
   barUI = uibind::Component<HealthBar>(gameObject(), barName_);
 }
 
+void MapItemHealth::ShowAlways(const std::shared_ptr<HealthData>& d) {
+  Bind();
+  Data = d;
+  if (!barUI) return;
+  barUI->gameObject()->SetActive(true);
+  barUI->RefreshHealthBar(d);
+}
+
 void MapItemHealth::Refresh(const std::shared_ptr<HealthData>& d) {
   Bind();
   Data = d;

@@ -46,6 +46,8 @@ class MapItemHealth : public engine::Behaviour {
 
   // Keeps the record; the bar is hidden at full hit points and shown with the record otherwise.
   virtual void Refresh(const std::shared_ptr<HealthData>& d);
+  // Keeps the record and shows it on the bar whatever the hit points (the troops' and wagons' way).
+  void ShowAlways(const std::shared_ptr<HealthData>& d);
 
   void Configure(const nlohmann::json& settings) override;
   void Awake() override;

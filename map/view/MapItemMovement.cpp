@@ -118,6 +118,17 @@ void MapItemMovement::OnArrival() {
 
 void MapItemMovement::SetDir(int /*dir*/) {}
 
+std::function<void()> MapItemMovement::TakeArrivalThenLeave(bool& killWhenReach) {
+  const bool kill = killWhenReach && isMove;
+  std::function<void()> reach = MapItemMovement::TakeArrival();
+  if (!kill) return reach;
+  killWhenReach = false;
+  return [this, reach = std::move(reach)] {
+    if (reach) reach();
+    if (MapItem* view = Item()) view->Clear();
+  };
+}
+
 std::function<void()> MapItemMovement::TakeArrival() {
   if (!isMove) return nullptr;
   isMove = false;

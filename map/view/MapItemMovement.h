@@ -79,6 +79,9 @@ class MapItemMovement : public engine::Behaviour {
   // Starts the walk of route from `start`: placed there, the first tile taken as the target,
   // isMove set, the selection closed. OnMoveReach is the caller's.
   void BeginWalk(Dot start, std::stack<Dot> route);
+  // TakeArrival of a walk after which the view leaves the map (`killWhenReach`, cleared here):
+  // the returned call runs the walk's own arrival and then clears the view.
+  std::function<void()> TakeArrivalThenLeave(bool& killWhenReach);
   // Ends tile selection: the selection tiles, the HUD's cancel button and the tile callbacks.
   static void CloseSelection();
 };

@@ -176,15 +176,7 @@ void MapSoilderBase::OnFinishedClick() {
 
 void MapSoilderBase::OnChooseTile(Dot t) {
   Operations = GetOperations(t);
-  if (!MapManager::Instance) return;
-  MapOperations shown;
-  for (const auto& [label, action] : Operations) {
-    shown.emplace_back(label, [this, action](Dot at) {
-      if (MapManager::Instance) MapManager::Instance->HideBuildingClickUi();
-      action(at);
-    });
-  }
-  MapManager::Instance->OnBuildingClickShowUI(t, shown, nullptr);
+  ShowOperations(t);
 }
 
 std::vector<Dot> MapSoilderBase::Reach() {

@@ -6,11 +6,7 @@
 SoilderItemUI* SoilderItemHealth::TroopBar() const { return dynamic_cast<SoilderItemUI*>(barUI); }
 
 void SoilderItemHealth::Refresh(const std::shared_ptr<HealthData>& d) {
-  Bind();
-  Data = d;
-  if (!barUI) return;
-  barUI->gameObject()->SetActive(true);
-  barUI->RefreshHealthBar(d);
+  ShowAlways(d);
 }
 
 void SoilderItemHealth::Refresh(const std::shared_ptr<HealthData>& d, int state) {

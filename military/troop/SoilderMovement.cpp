@@ -106,14 +106,7 @@ void SoilderMovement::SetDir(int dir) {
 }
 
 std::function<void()> SoilderMovement::TakeArrival() {
-  const bool kill = KillWhenReach && isMove;
-  std::function<void()> reach = MapItemMovement::TakeArrival();
-  if (!kill) return reach;
-  KillWhenReach = false;
-  return [this, reach = std::move(reach)] {
-    if (reach) reach();
-    if (MapItem* view = Item()) view->Clear();
-  };
+  return TakeArrivalThenLeave(KillWhenReach);
 }
 
 void SoilderMovement::GoHome(Dot pos, std::shared_ptr<MapItemData> itemData) {

@@ -52,7 +52,6 @@ const LaterSlot kInstalledLater[] = {
     {"StateHooks.onMovementDamage", "relations and diplomacy, tribe death"},
     {"TotemHooks.partyDead", "relations and diplomacy, tribe death"},
     {"HudHooks.refreshInteractBox", "relations and diplomacy, tribe death"},
-    {"WarehouseHooks.delegateGoTotem", "transport wagons: orders and views"},
 };
 
 // A new game of the first chapter, played up to the map as a player would.

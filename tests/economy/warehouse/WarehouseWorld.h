@@ -85,11 +85,13 @@ class WarehouseWorld : public paneltest::PanelWorld<housetest::HouseWorld> {
     PanelWorld::TearDown();
   }
 
-  // The warehouse dialog's template with a transport page standing in for the wagons' own.
+  // The warehouse dialog's template with a transport page standing in for the wagons' own (the
+  // shipped page is the military's).
   void AddTransportPage() {
     auto tree = *engine::Templates::Load("PanelPrefabs/WarehousePanel");
-    tree["children"][1]["children"].push_back(
-        {{"name", "transportPage"}, {"active", false}, {"components", {{{"type", "TransportPageProbe"}}}}});
+    auto& parts = tree["children"][1]["children"];
+    for (auto it = parts.begin(); it != parts.end();) it = it->value("name", "") == "transportPage" ? parts.erase(it) : it + 1;
+    parts.push_back({{"name", "transportPage"}, {"active", false}, {"components", {{{"type", "TransportPageProbe"}}}}});
     Write("PanelPrefabs/WarehousePanel.json", tree.dump());
     engine::Templates::ClearCache();
   }
