@@ -587,6 +587,8 @@ bool HeadlessDriver::hoverTile(std::string_view args, std::string& error) {
   if (!p) return false;
   moveMouse(*p);
   return frames(1, error);
+}
+
 bool HeadlessDriver::slide(std::string_view args, std::string& error) {
   const auto w = words(args);
   float value = 0;
