@@ -111,6 +111,28 @@ inline std::vector<engine::ObjectRef> LaunchArrows(int count) {
 
 inline double Millis(std::chrono::steady_clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
+// Runs one frame per iteration of the benchmark's state and gives the average in milliseconds.
+template <class BenchState>
+double AverageFrameMillis(BenchState& state) {
+  double total = 0;
+  long runs = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    engine::World::Frame(1.0f / 60);
+    total += Millis(std::chrono::steady_clock::now() - start);
+    ++runs;
+  }
+  return runs ? total / static_cast<double>(runs) : 0;
+}
+
+// How many of the arrows of LaunchArrows are still in the air.
+inline int FlyingArrows(const std::vector<engine::ObjectRef>& arrows) {
+  int flying = 0;
+  for (const auto& r : arrows)
+    if (engine::GameObject* go = r.get(); go && !go->destroyed()) flying += go->GetComponent<Bullet>()->Flying();
+  return flying;
+}
+
 // A save on a square map of `side` tiles: blocks x blocks totems of 40 x 40 tiles (the player's
 // and another tribe's by turns) from the corner, wild land beyond them; in every 4 x 4 block one
 // 2 x 2 house, a row of trees and a row of stones, until there are `count` records. With

@@ -137,6 +137,9 @@ class MapManager : public engine::Behaviour {
   // One step of the round (0 to 8) as the round's routine runs it, one a frame; the save is in
   // step 7. Benchmarks run the nine back to back.
   void RunRoundStep(int step);
+  // After the round's item pass: the troop and wagon views still bound to a record the state no
+  // longer holds leave the map (a view whose walk or hit went unseen would stay otherwise).
+  static void ClearStrandedUnitViews();
 
   // Forgets the static registries (tests and scene teardown).
   static void ResetStatics();

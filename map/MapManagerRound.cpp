@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/rules/Const.h"
+#include "core/services/ObjectPool.h"
 #include "core/services/DevelopHelper.h"
 #include "core/services/Util.h"
 #include "core/state/GameManager.h"
@@ -16,6 +17,7 @@
 #include "core/ui/UIManager.h"
 #include "map/MapHooks.h"
 #include "map/MapManager.h"
+#include "map/view/MapItem.h"
 #include "map/background/WeaherController.h"
 #include "map/round/DailyEventPanelData.h"
 
@@ -79,6 +81,21 @@ engine::Routine MapManager::NextRoundDelgate() {
   StateHooks::refreshHud();
 }
 
+void MapManager::ClearStrandedUnitViews() {
+  if (!ObjectPool::Instance) return;
+  std::vector<MapItem*> stranded;
+  for (const auto& [name, objects] : ObjectPool::Instance->pool) {
+    for (const engine::ObjectRef& r : objects) {
+      engine::GameObject* go = r.get();
+      MapItem* view = go && go->activeSelf() ? go->GetComponent<MapItem>() : nullptr;
+      if (!view || !view->data || !RecordKinds::IsMovingUnit(*view->data)) continue;
+      GameManager::ItemPtr held;
+      if (!GameManager::TryGetItemData(view->data->Mid, held) || held != view->data) stranded.push_back(view);
+    }
+  }
+  for (MapItem* view : stranded) view->Clear();
+}
+
 void MapManager::RunRoundStep(int step) {
   const StepMark mark = kAfterStep[step];
   // The text on the bar while this step runs names it in a failure message.
@@ -96,6 +113,7 @@ void MapManager::RunRoundStep(int step) {
       break;
     case 3:
       GuardRoundCall(running, [] { GameManager::PassOneRound(1); });
+      GuardRoundCall(running, [] { ClearStrandedUnitViews(); });
       break;
     case 4:
       GuardRoundCall(running, [] { MapHooks::enemyPassOneRound(1); });

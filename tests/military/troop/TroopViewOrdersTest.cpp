@@ -307,3 +307,24 @@ TEST_F(TroopViews, TheAssassinJumpsAfterASecondAndStillWaitsForTheSameTile) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TroopViews, AfterTheItemPassAUnitViewOfARemovedRecordLeavesTheMapAndLiveOnesStay) {
+  NewGame();
+  GameManager::Init();
+  StartScene();
+  auto gone = Troop(70, HeroType::infantry, "Party2", Dot(3, 3), 5);
+  auto kept = Troop(71, HeroType::infantry, "Player", Dot(3, 5), 5);
+  MapItem* goneView = MapManager::Instance->LoadOneMapItem(gone, true);
+  MapItem* keptView = MapManager::Instance->LoadOneMapItem(kept, true);
+  ASSERT_TRUE(goneView && keptView);
+  // The record left the state while its view was left standing (its hit never shown).
+  GameManager::CrashMovement(70);
+  MapManager::ClearStrandedUnitViews();
+  EXPECT_FALSE(goneView->gameObject()->activeSelf());
+  EXPECT_TRUE(keptView->gameObject()->activeSelf());
+  EXPECT_EQ(keptView->data, kept);
+}
+
+}  // namespace
