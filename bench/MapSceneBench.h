@@ -111,6 +111,20 @@ inline std::vector<engine::ObjectRef> LaunchArrows(int count) {
 
 inline double Millis(std::chrono::steady_clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
+// The average time in milliseconds of one headless frame, one per iteration of the benchmark.
+template <class State>
+double AverageFrameMillis(State& state) {
+  double total = 0;
+  long runs = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    engine::World::Frame(1.0f / 60);
+    total += Millis(std::chrono::steady_clock::now() - start);
+    ++runs;
+  }
+  return runs ? total / static_cast<double>(runs) : 0;
+}
+
 // A save on a square map of `side` tiles: blocks x blocks totems of 40 x 40 tiles (the player's
 // and another tribe's by turns) from the corner, wild land beyond them; in every 4 x 4 block one
 // 2 x 2 house, a row of trees and a row of stones, until there are `count` records. With

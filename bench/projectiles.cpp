@@ -21,25 +21,16 @@ namespace {
 constexpr int kProjectiles = 100;
 constexpr int kLunges = 100;
 
-using mapbench::Millis;
-
 void BM_ProjectilesFrame(benchmark::State& state) {
   mapbench::SetUpGameOnce("projectiles");
   engine::World::Reset();
   std::vector<engine::ObjectRef> arrows = mapbench::LaunchArrows(kProjectiles);
   engine::World::Frame(1.0f / 60);
-  double total = 0;
-  long runs = 0;
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    engine::World::Frame(1.0f / 60);
-    total += Millis(std::chrono::steady_clock::now() - start);
-    ++runs;
-  }
+  const double ms = mapbench::AverageFrameMillis(state);
   int flying = 0;
   for (const auto& r : arrows)
     if (engine::GameObject* go = r.get(); go && !go->destroyed()) flying += go->GetComponent<Bullet>()->Flying();
-  state.counters["ms"] = total / static_cast<double>(runs);
+  state.counters["ms"] = ms;
   state.counters["flying"] = flying;
   engine::World::Reset();
 }
@@ -56,17 +47,10 @@ void BM_LungesFrame(benchmark::State& state) {
   engine::World::Frame(1.0f / 60);
   // A lunge across the map, so that every frame of the run moves every troop.
   for (int i = 0; i < kLunges; ++i) attackers[static_cast<std::size_t>(i)]->MoveTo(Dot(i, 0), Dot(i, 400), nullptr);
-  double total = 0;
-  long runs = 0;
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    engine::World::Frame(1.0f / 60);
-    total += Millis(std::chrono::steady_clock::now() - start);
-    ++runs;
-  }
+  const double ms = mapbench::AverageFrameMillis(state);
   int moving = 0;
   for (SoilderAttacker* a : attackers) moving += a->isMove;
-  state.counters["ms"] = total / static_cast<double>(runs);
+  state.counters["ms"] = ms;
   state.counters["moving"] = moving;
   engine::World::Reset();
 }
