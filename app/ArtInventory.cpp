@@ -375,9 +375,10 @@ Inventory Gather() {
   tribes::RegisterSavedClasses();
   Inventory inv;
   Uses pictures, clips;
-  // The template folders: UI panels, map object views, and the colour and troop-type table.
+  // The template folders: UI panels, map object views, the colour and troop-type table, and the
+  // scenario editor's scene and markers.
   std::vector<std::string> templates;
-  for (const char* folder : {Const::uiPanelPath, Const::building2DFolderPath, Const::FbxGo}) {
+  for (const char* folder : {Const::uiPanelPath, Const::building2DFolderPath, Const::FbxGo, Const::EditorResPath}) {
     auto files = FilesUnder(folder, ".json", true);
     templates.insert(templates.end(), files.begin(), files.end());
   }

@@ -8,6 +8,8 @@
 
 #include "core/ui/CoreUiComponents.h"
 #include "economy/EconomyKinds.h"
+#include "editor/EditorScene.h"
+#include "editor/GameMapEditor.h"
 #include "economy/EconomySetup.h"
 #include "economy/RecordClasses.h"
 #include "economy/house/HouseHooks.h"
@@ -32,7 +34,8 @@ namespace {
 void InstallTileToScreen() {
   HeadlessDriver::SetTileToScreen([](int x, int y) -> std::optional<engine::Vec2> {
     engine::Camera* cam = engine::Camera::main();
-    if (!MapManager::Instance || !cam) return std::nullopt;
+    // The map scene's map, or the scenario editor's.
+    if ((!MapManager::Instance && !GameMapEditor::Instance) || !cam) return std::nullopt;
     const engine::Vec3 s = cam->WorldToScreenPoint(Dot(x, y).WorldPosition());
     return engine::Vec2{s.x, s.y};
   });
@@ -84,6 +87,7 @@ void SetUpGame() {
   tribes::InstallMapRecordClasses();
   tribes::InstallRoundSteps();
   tribes::RegisterTribesComponents();
+  editorscene::RegisterEditorComponents();
   ScheduleDevStart();
 }
 

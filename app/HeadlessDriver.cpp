@@ -516,6 +516,67 @@ bool HeadlessDriver::setSlider(std::string_view args, std::string& error) {
   return frames(1, error);
 }
 
+namespace {
+
+// The mouse buttons by name, as Input counts them.
+std::optional<int> buttonNamed(std::string_view name) {
+  if (name == "left") return 0;
+  if (name == "right") return 1;
+  if (name == "middle") return 2;
+  return std::nullopt;
+}
+
+}  // namespace
+
+void HeadlessDriver::moveMouse(Vec2 p) {
+  mouse_ = p;
+  if (engine::Backend* b = engine::Host::backend()) {
+    b->MouseMove(p);
+  } else {
+    engine::Input::PointerMove(0, p);
+    engine::Input::MouseMove(p);
+  }
+}
+
+bool HeadlessDriver::mouseButton(bool down, std::string_view args, std::string& error) {
+  const auto w = words(args);
+  const char* usage = down ? "expected mouse-down BUTTON X Y with BUTTON left, right or middle and whole tile numbers"
+                           : "expected mouse-up BUTTON with BUTTON left, right or middle";
+  const std::optional<int> button = w.empty() ? std::nullopt : buttonNamed(w[0]);
+  long x = 0, y = 0;
+  if (!button || w.size() != (down ? 3u : 1u) || (down && (!parseLong(w[1], x) || !parseLong(w[2], y)))) {
+    error = usage;
+    return false;
+  }
+  if (down) {
+    const std::optional<Vec2> p = tileOnScreen(x, y, error);
+    if (!p) return false;
+    // The mouse goes there first, so the press happens over the tile.
+    moveMouse(*p);
+  }
+  if (*button == 0) {
+    pointer(down ? engine::Backend::PointerAction::Down : engine::Backend::PointerAction::Up, mouse_);
+  } else if (engine::Backend* b = engine::Host::backend()) {
+    b->MouseButton(*button, down, mouse_);
+  } else {
+    down ? engine::Input::MouseButtonDown(*button, mouse_) : engine::Input::MouseButtonUp(*button, mouse_);
+  }
+  return frames(1, error);
+}
+
+bool HeadlessDriver::hoverTile(std::string_view args, std::string& error) {
+  const auto w = words(args);
+  long x = 0, y = 0;
+  if (w.size() != 2 || !parseLong(w[0], x) || !parseLong(w[1], y)) {
+    error = "expected hover-tile X Y (whole tile numbers)";
+    return false;
+  }
+  const std::optional<Vec2> p = tileOnScreen(x, y, error);
+  if (!p) return false;
+  moveMouse(*p);
+  return frames(1, error);
+}
+
 bool HeadlessDriver::RunLine(std::string_view raw, std::string& error) {
   while (!raw.empty() && (raw.back() == '\r' || raw.back() == '\n')) raw.remove_suffix(1);
   const std::string_view line = trim(raw);
@@ -620,6 +681,16 @@ bool HeadlessDriver::RunLine(std::string_view raw, std::string& error) {
     }
     engine::Input::MouseMove({n[0], n[1]});
     engine::Input::Wheel(static_cast<float>(n[2]));
+    return frames(1, error);
+  }
+  if (cmd == "mouse-down" || cmd == "mouse-up") return mouseButton(cmd == "mouse-down", args, error);
+  if (cmd == "hover-tile") return hoverTile(args, error);
+  if (cmd == "key-down" || cmd == "key-up") {
+    if (args.empty() || words(args).size() != 1) {
+      error = std::string("expected ") + std::string(cmd) + " NAME";
+      return false;
+    }
+    cmd == "key-down" ? engine::Input::KeyDown(args) : engine::Input::KeyUp(args);
     return frames(1, error);
   }
   if (cmd == "key") {

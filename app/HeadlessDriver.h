@@ -20,6 +20,12 @@
 //   drag-tile X1 Y1 X2 Y2 FRAMES          the same from one map tile to another
 //   drag-to-tile SX SY X Y FRAMES         the same from a screen point to a map tile
 //   key NAME                              press and release a key
+//   key-down NAME | key-up NAME           hold a key down / let it go (one frame each)
+//   mouse-down BUTTON X Y                 the mouse moves to tile X,Y and presses BUTTON (left,
+//                                         right or middle), held until mouse-up (one frame)
+//   hover-tile X Y                        the mouse moves to tile X,Y, its buttons as they are
+//                                         (one frame)
+//   mouse-up BUTTON                       BUTTON is let go where the mouse is (one frame)
 //   expect TEXT | expect-not TEXT         some visible text contains TEXT / none does
 //   expect-text PATH TEXT                 the visible text control at the end of PATH shows TEXT
 //   expect-building X Y STATE [LV]        the building on tile X,Y is in STATE (Idle, Building,
@@ -83,10 +89,16 @@ class HeadlessDriver {
   bool totemAura(std::string_view args, std::string& error);
   bool shopOffer(std::string_view args, std::string& error);
   bool setSlider(std::string_view args, std::string& error);
+  bool mouseButton(bool down, std::string_view args, std::string& error);
+  bool hoverTile(std::string_view args, std::string& error);
+  // The scripted mouse moves to p (a held left button drags along).
+  void moveMouse(engine::Vec2 p);
 
   std::ostream& out_;
   std::ostream& err_;
   bool stopped_ = false;
+  // Where the scripted mouse is (the last point pressed, moved to or tapped).
+  engine::Vec2 mouse_;
 };
 
 // The entry point of `kiva --headless --script FILE`: runs `script` on the initialised host.

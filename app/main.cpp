@@ -1,6 +1,7 @@
 // The game executable: a window by default, or headless with a script of player actions.
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -12,6 +13,8 @@
 #include "app/GameSetup.h"
 #include "app/HeadlessDriver.h"
 #include "core/services/Util.h"
+#include "editor/EditorScene.h"
+#include "editor/GameMapEditorSave.h"
 #include "engine/DataFolderLock.h"
 #include "engine/DevLog.h"
 #include "engine/Host.h"
@@ -35,6 +38,10 @@ const char* kUsage = R"(usage: kiva [options]
   --resources DIR       the game's resources folder
   --seed N              seed the random generator (default: the clock)
   --platform NAME       store kit set-up to use (taptap, kuaibao, m_4399, special)
+  --editor [ID]         open the scenario editor on scenario ID (default freshmandrama)
+                        instead of the start scene; it edits RAW/dramas/ID.txt
+  --raw-dir DIR         the folder of raw shipped files the editor writes (default: raw in
+                        the data folder)
   --list-art            print every picture and sound clip the game asks for, where it is
                         named and whether its file exists; exits 1 when any is missing
   --help                this text
@@ -75,6 +82,11 @@ Script lines (blank lines and # comments are ignored):
                                 showing SOLDIERS; none: no troop record or view on the tile
   fbx-damage X Y NUM            a damage number rising from tile X,Y
   wheel SX SY N                 turn the mouse wheel N notches over a screen point (+ in, - out)
+  key-down NAME | key-up NAME   hold a key down, let it go
+  mouse-down BUTTON X Y         the mouse moves to tile X,Y and presses BUTTON (left, right,
+                                middle); it stays held until mouse-up
+  hover-tile X Y                the mouse moves to tile X,Y, its buttons held as they are
+  mouse-up BUTTON               BUTTON is let go where the mouse is
   expect TEXT | expect-not TEXT some visible text contains TEXT (or none does)
   expect-text PATH TEXT         the visible text at the end of PATH shows exactly TEXT
   dump                          print the visible controls (and the map's road pieces)
@@ -92,6 +104,9 @@ constexpr int kExitAlreadyRunning = 3;
 struct Options {
   bool headless = false;
   bool listArt = false;
+  bool editor = false;
+  std::string editorId;
+  std::string rawDir;
   std::string script;
   engine::HostOptions host;
 };
@@ -116,6 +131,12 @@ std::optional<Options> parse(int argc, char** argv) {
       std::exit(0);
     } else if (a == "--headless") {
       o.headless = true;
+    } else if (a == "--editor") {
+      o.editor = true;
+      // The id is optional: the next word, unless it is another option.
+      if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) o.editorId = args[++i];
+    } else if (a == "--raw-dir") {
+      if (!value(o.rawDir)) return std::nullopt;
     } else if (a == "--list-art") {
       o.listArt = true;
     } else if (a == "--script") {
@@ -147,7 +168,7 @@ std::optional<Options> parse(int argc, char** argv) {
 
 // Runs the script given by the options, or plays until the window closes.
 int runGame(const Options& o) {
-  engine::World::LoadScene("start");
+  engine::World::LoadScene(o.editor ? "editor" : "start");
   if (o.script.empty()) {
     engine::Host::Run();
     return 0;
@@ -198,7 +219,17 @@ int main(int argc, char** argv) {
                                 engine::DevLog::kDefaultFileLimit, &logWhy))
     std::cerr << "kiva: " << logWhy << "\n";
 
+  // The editor's raw files: --raw-dir, or "raw" in the data folder.
+  engine::Paths::SetStreamingAssetsPath(options->rawDir.empty() ? engine::Paths::PersistentDataPath() / "raw"
+                                                                : std::filesystem::path(options->rawDir));
   kiva::SetUpGame();
+  if (options->editor) {
+    if (!options->editorId.empty() && !GameMapEditorSave::ValidId(options->editorId)) {
+      std::cerr << "kiva: --editor needs a scenario id of letters, digits, _ and -\n";
+      return 2;
+    }
+    editorscene::RegisterEditorScene(options->editorId);
+  }
   // Temporary files of saves cut short by an earlier run; only the game that holds the data
   // folder may clear them (keep this after anything that checks the folder is ours).
   Util::RemoveLeftoverTempFiles();

@@ -84,6 +84,20 @@ void Backend::PointerIntoInput(PointerAction action, Vec2 point) {
   }
 }
 
+void Backend::MouseButton(int button, bool down, Vec2 point) {
+  if (down) {
+    Input::MouseButtonDown(button, point);
+  } else {
+    Input::MouseButtonUp(button, point);
+  }
+}
+
+void Backend::MouseMove(Vec2 point) {
+  // A held primary pointer follows; otherwise only the mouse's place changes.
+  Input::PointerMove(0, point);
+  Input::MouseMove(point);
+}
+
 void Host::SetBackend(Backend* backend) {
   H().backend = backend;
   H().drawn = false;

@@ -33,6 +33,11 @@ class Backend {
   virtual void Pointer(PointerAction action, Vec2 point) { PointerIntoInput(action, point); }
   // The press straight into Input as finger 0 (what a backend without a window does).
   static void PointerIntoInput(PointerAction action, Vec2 point);
+  // A scripted press or release of the right (1) or middle (2) button, and the mouse moving
+  // to a point (dragging the primary pointer along when it is held); without a window they go
+  // straight into Input.
+  virtual void MouseButton(int button, bool down, Vec2 point);
+  virtual void MouseMove(Vec2 point);
 };
 
 // A backend with no window: deterministic 1/60 s frames; shows nothing. Frames build no draw

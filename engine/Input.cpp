@@ -8,7 +8,7 @@ namespace engine {
 namespace {
 
 struct Event {
-  enum Kind { Down, Move, Up, MouseMove, Wheel, KeyDown, KeyUp, Text } kind;
+  enum Kind { Down, Move, Up, MouseMove, ButtonDown, ButtonUp, Wheel, KeyDown, KeyUp, Text } kind;
   int finger = 0;
   Vec2 pos;
   float value = 0;
@@ -49,6 +49,12 @@ void Input::PointerDown(int finger, Vec2 p) { S().queue.push_back({Event::Down, 
 void Input::PointerMove(int finger, Vec2 p) { S().queue.push_back({Event::Move, finger, p, 0, {}}); }
 void Input::PointerUp(int finger, Vec2 p) { S().queue.push_back({Event::Up, finger, p, 0, {}}); }
 void Input::MouseMove(Vec2 p) { S().queue.push_back({Event::MouseMove, 0, p, 0, {}}); }
+void Input::MouseButtonDown(int b, Vec2 p) {
+  if (b == 1 || b == 2) S().queue.push_back({Event::ButtonDown, b, p, 0, {}});
+}
+void Input::MouseButtonUp(int b, Vec2 p) {
+  if (b == 1 || b == 2) S().queue.push_back({Event::ButtonUp, b, p, 0, {}});
+}
 void Input::Wheel(float d) { S().queue.push_back({Event::Wheel, 0, {}, d, {}}); }
 void Input::KeyDown(std::string_view k) { S().queue.push_back({Event::KeyDown, 0, {}, 0, lower(k)}); }
 void Input::KeyUp(std::string_view k) { S().queue.push_back({Event::KeyUp, 0, {}, 0, lower(k)}); }
@@ -73,6 +79,7 @@ void Input::BeginFrame(float dt) {
 
   std::vector<Event> later;
   std::set<int> begunNow;
+  bool pressedNow[3] = {}, releasedNow[3] = {};
   for (Event& e : s.queue) {
     switch (e.kind) {
       case Event::Down: {
@@ -122,6 +129,26 @@ void Input::BeginFrame(float dt) {
       case Event::MouseMove:
         s.mouse = e.pos;
         break;
+      case Event::ButtonDown:
+      case Event::ButtonUp: {
+        const int b = e.finger;
+        const bool down = e.kind == Event::ButtonDown;
+        // Every press and every release is seen for at least one frame: a change that would
+        // undo this frame's change of the same button, or follow one that waits, waits too.
+        const bool waits = std::any_of(later.begin(), later.end(), [&](const Event& l) {
+          return (l.kind == Event::ButtonDown || l.kind == Event::ButtonUp) && l.finger == b;
+        });
+        if (waits || (down ? releasedNow[b] : pressedNow[b])) {
+          later.push_back(e);
+          break;
+        }
+        if (s.mouseDown[b] == down) break;  // held already, or not held at all
+        s.mouseDown[b] = down;
+        (down ? s.mousePressed : s.mouseReleased)[b] = true;
+        (down ? pressedNow : releasedNow)[b] = true;
+        s.mouse = e.pos;
+        break;
+      }
       case Event::Wheel:
         s.wheel += e.value;
         break;

@@ -19,7 +19,8 @@ struct Touch {
 
 // Touches, mouse, wheel and keys. Backends (window or test driver) feed events at any time;
 // BeginFrame turns them into this frame's state. A touch that ended this frame is still listed,
-// with phase Ended. The mouse's left button is finger 0 when it is fed as a touch.
+// with phase Ended. The mouse's left button is finger 0 when it is fed as a touch; the right (1)
+// and middle (2) buttons are fed as buttons of their own and never make a touch.
 class Input {
  public:
   // Feeding.
@@ -27,6 +28,10 @@ class Input {
   static void PointerMove(int finger, Vec2 screen);
   static void PointerUp(int finger, Vec2 screen);
   static void MouseMove(Vec2 screen);
+  // The right (1) or middle (2) button pressed or released at a screen point; other buttons
+  // are ignored (the left one arrives as finger 0).
+  static void MouseButtonDown(int button, Vec2 screen);
+  static void MouseButtonUp(int button, Vec2 screen);
   static void Wheel(float delta);
   static void KeyDown(std::string_view key);
   static void KeyUp(std::string_view key);

@@ -4,10 +4,16 @@ file(REMOVE_RECURSE ${OUT_DIR} ${DATA_DIR})
 file(MAKE_DIRECTORY ${OUT_DIR})
 file(READ ${SCRIPT} text)
 string(REPLACE "@OUT@" "${OUT_DIR}" text "${text}")
+# A line "# kiva-args ARGS" gives the game more options ("@DATA@" stands for the data folder).
+set(extra_args)
+if(text MATCHES "(^|\n)# kiva-args ([^\n]*)")
+  string(REPLACE "@DATA@" "${DATA_DIR}" args "${CMAKE_MATCH_2}")
+  separate_arguments(extra_args UNIX_COMMAND "${args}")
+endif()
 set(script ${OUT_DIR}/script.kiva)
 file(WRITE ${script} "${text}")
 execute_process(
-  COMMAND ${XVFB_RUN} -a -s "-screen 0 720x1280x24" ${KIVA} --script ${script} --data-dir ${DATA_DIR}
+  COMMAND ${XVFB_RUN} -a -s "-screen 0 720x1280x24" ${KIVA} --script ${script} --data-dir ${DATA_DIR} ${extra_args}
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 240)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "exit ${rc}\n${out}\n${err}")

@@ -28,6 +28,13 @@ constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr float kMaxFrameSeconds = 0.1f;  // a stalled frame (window drag, breakpoint) counts as this
 const Color kContentBackground{0.1f, 0.1f, 0.1f, 1};
 
+// Input's number for SDL's right or middle button; 0 for any other.
+int OtherButton(Uint8 button) {
+  if (button == SDL_BUTTON_RIGHT) return 1;
+  if (button == SDL_BUTTON_MIDDLE) return 2;
+  return 0;
+}
+
 bool isInvisibleDriver(std::string_view name) { return name == "offscreen" || name == "dummy"; }
 
 std::string noDisplayMessage(const std::string& why) {
@@ -54,6 +61,8 @@ struct SdlBackend::Impl {
   Uint64 lastPresentCounter = 0; // frame limiter
 
   bool mouseHeld = false;
+  // The right and middle buttons held (index 1 and 2 as Input counts them).
+  bool buttonHeld[3] = {};
   Vec2 lastMouse;
   std::map<SDL_FingerID, int> fingers;  // SDL finger -> our finger id (1 and up)
   std::map<int, Vec2> fingerPos;
@@ -103,6 +112,11 @@ struct SdlBackend::Impl {
     for (const auto& [sdl, ours] : fingers) Input::PointerUp(ours, fingerPos[ours]);
     fingers.clear();
     fingerPos.clear();
+    for (int b = 1; b < 3; ++b)
+      if (buttonHeld[b]) {
+        Input::MouseButtonUp(b, lastMouse);
+        buttonHeld[b] = false;
+      }
     for (const std::string& k : heldKeys) Input::KeyUp(k);
     heldKeys.clear();
   }
@@ -241,7 +255,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const SdlBackendOptions& options,
   return self;
 }
 
-void SdlBackend::Pointer(PointerAction action, Vec2 point) {
+std::pair<int, int> SdlBackend::WindowPoint(Vec2 point) const {
   Impl& m = *impl_;
   const Letterbox lb = m.box();
   const Vec2 px = lb.ToPixel(point);
@@ -249,6 +263,12 @@ void SdlBackend::Pointer(PointerAction action, Vec2 point) {
   SDL_GetWindowSize(m.window, &ww, &wh);
   const int x = static_cast<int>(std::lround(px.x * static_cast<float>(ww) / static_cast<float>(std::max(lb.outputW, 1))));
   const int y = static_cast<int>(std::lround(px.y * static_cast<float>(wh) / static_cast<float>(std::max(lb.outputH, 1))));
+  return {x, y};
+}
+
+void SdlBackend::Pointer(PointerAction action, Vec2 point) {
+  Impl& m = *impl_;
+  const auto [x, y] = WindowPoint(point);
   SDL_Event e{};
   if (action == PointerAction::Move) {
     e.type = SDL_MOUSEMOTION;
@@ -265,6 +285,31 @@ void SdlBackend::Pointer(PointerAction action, Vec2 point) {
     e.button.x = x;
     e.button.y = y;
   }
+  SDL_PushEvent(&e);
+}
+
+void SdlBackend::MouseButton(int button, bool down, Vec2 point) {
+  if (button != 1 && button != 2) return;
+  SDL_Event e{};
+  const auto [x, y] = WindowPoint(point);
+  e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+  e.button.windowID = SDL_GetWindowID(impl_->window);
+  e.button.button = button == 1 ? SDL_BUTTON_RIGHT : SDL_BUTTON_MIDDLE;
+  e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+  e.button.clicks = 1;
+  e.button.x = x;
+  e.button.y = y;
+  SDL_PushEvent(&e);
+}
+
+void SdlBackend::MouseMove(Vec2 point) {
+  SDL_Event e{};
+  const auto [x, y] = WindowPoint(point);
+  e.type = SDL_MOUSEMOTION;
+  e.motion.windowID = SDL_GetWindowID(impl_->window);
+  e.motion.state = impl_->mouseHeld ? SDL_BUTTON_LMASK : 0;
+  e.motion.x = x;
+  e.motion.y = y;
   SDL_PushEvent(&e);
 }
 
@@ -288,7 +333,17 @@ bool SdlBackend::PumpEvents() {
         m.painter->DropTextures();
         break;
       case SDL_MOUSEBUTTONDOWN: {
-        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+        if (e.button.which == SDL_TOUCH_MOUSEID) break;
+        if (const int b = OtherButton(e.button.button)) {
+          bool inside = false;
+          Vec2 p = m.windowToLogical(static_cast<float>(e.button.x), static_cast<float>(e.button.y), lb, &inside);
+          if (!inside || m.buttonHeld[b]) break;
+          m.buttonHeld[b] = true;
+          m.lastMouse = p;
+          Input::MouseButtonDown(b, p);
+          break;
+        }
+        if (e.button.button != SDL_BUTTON_LEFT) break;
         bool inside = false;
         Vec2 p = m.windowToLogical(static_cast<float>(e.button.x), static_cast<float>(e.button.y), lb, &inside);
         if (!inside || m.mouseHeld) break;  // a press on the bars is no touch
@@ -310,7 +365,17 @@ bool SdlBackend::PumpEvents() {
         break;
       }
       case SDL_MOUSEBUTTONUP: {
-        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+        if (e.button.which == SDL_TOUCH_MOUSEID) break;
+        if (const int b = OtherButton(e.button.button)) {
+          if (!m.buttonHeld[b]) break;
+          Vec2 p = lb.ClampLogical(
+              m.windowToLogical(static_cast<float>(e.button.x), static_cast<float>(e.button.y), lb, nullptr));
+          m.buttonHeld[b] = false;
+          m.lastMouse = p;
+          Input::MouseButtonUp(b, p);
+          break;
+        }
+        if (e.button.button != SDL_BUTTON_LEFT) break;
         if (!m.mouseHeld) break;
         Vec2 p = lb.ClampLogical(
             m.windowToLogical(static_cast<float>(e.button.x), static_cast<float>(e.button.y), lb, nullptr));

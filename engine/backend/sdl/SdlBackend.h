@@ -2,6 +2,7 @@
 // The desktop window backend. This header carries no SDL types, so the app can include it.
 #include <filesystem>
 #include <memory>
+#include <utility>
 #include <string>
 
 #include "engine/Host.h"
@@ -46,6 +47,9 @@ class SdlBackend : public Backend {
   // Queued as the window's own mouse events (left button, window coordinates), so the next
   // PumpEvents reads it exactly as it reads the player's mouse.
   void Pointer(PointerAction action, Vec2 point) override;
+  // The same for the right and middle buttons and for the mouse moving with no button.
+  void MouseButton(int button, bool down, Vec2 point) override;
+  void MouseMove(Vec2 point) override;
 
   // Where the logical screen sits in the window right now.
   Letterbox letterbox() const;
@@ -61,6 +65,8 @@ class SdlBackend : public Backend {
 
  private:
   SdlBackend();
+  // A logical screen point in window coordinates.
+  std::pair<int, int> WindowPoint(Vec2 point) const;
   std::unique_ptr<Impl> impl_;
 };
 

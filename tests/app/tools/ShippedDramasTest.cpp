@@ -4,12 +4,16 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <unistd.h>
 #include <map>
 #include <set>
 #include <string>
 
 #include "app/tools/DramaCompiler.h"
+#include "app/tools/DramaSources.h"
 #include "core/goods/WareHouseData.h"
+#include "core/rules/ConfigReader.h"
 #include "core/rules/Const.h"
 #include "core/rules/DramaConfig.h"
 #include "core/rules/MapItemConfig.h"
@@ -77,16 +81,11 @@ std::vector<Dot> Footprint(const MapItemData& m) {
   return tiles;
 }
 
-TEST_P(ShippedDramas, FileIsWhatItsDescriptionGives) {
+TEST_P(ShippedDramas, FileIsWhatItsSourceGives) {
   const Shipped& s = GetParam();
-  std::filesystem::path src = std::filesystem::path(KIVA_RESOURCES_DIR) / "Dramas" / "src" / (std::string(s.id) + ".txt");
-  std::optional<std::string> text = engine::ReadFileText(src);
-  ASSERT_TRUE(text) << src;
-  dramatool::CompileResult r = dramatool::CompileDrama(*text);
-  ASSERT_TRUE(r.ok()) << dramatool::FormatErrors(src.string(), r.errors);
   std::vector<std::uint8_t> bytes;
-  std::string error;
-  ASSERT_TRUE(dramatool::WriteDrama(r.drama, bytes, &error)) << error;
+  std::string errors;
+  ASSERT_TRUE(dramatool::BuildFromSource(KIVA_RESOURCES_DIR, s.id, bytes, errors)) << errors;
   auto shipped = engine::Resources::LoadBytes(std::string("Dramas/") + s.id);
   ASSERT_TRUE(shipped) << "no resource Dramas/" << s.id;
   EXPECT_TRUE(*shipped == bytes) << "Dramas/" << s.id << ".bytes is out of date: run kiva-drama " << s.id;
@@ -322,6 +321,88 @@ TEST(ShippedTutorial, HoldsWhatTheMissionsNeed) {
   // Taking the red rocks' front camp leaves a tribe standing against the player.
   EXPECT_TRUE(party1.size() >= 2 || d->Parties.size() >= 3);
   for (const auto& p : d->Parties) EXPECT_EQ(p->ActiveValue, 100) << p->PartyId;
+}
+
+// The rule tables and scenario files of the shipped resources.
+class ShippedDramaSources : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    oldRoot_ = engine::Resources::Root();
+    engine::Resources::SetRoot(KIVA_RESOURCES_DIR);
+    KivaConfigReader::ConfigReader::Reset();
+    tribes::RegisterSavedClasses();
+    tribes::UseRecordClasses();
+  }
+  void TearDown() override {
+    engine::Resources::SetRoot(oldRoot_);
+    KivaConfigReader::ConfigReader::Reset();
+  }
+
+ private:
+  std::filesystem::path oldRoot_;
+};
+
+// Every shipped scenario file has exactly one source, a description or an editor file, and
+// every source rebuilds its file: kiva-drama --check holds for all of them.
+TEST_F(ShippedDramaSources, EachFileHasOneSourceThatRebuildsIt) {
+  const std::filesystem::path root = KIVA_RESOURCES_DIR;
+  int files = 0;
+  for (const auto& e : std::filesystem::directory_iterator(root / "Dramas")) {
+    if (e.path().extension() != ".bytes") continue;
+    ++files;
+    const std::string id = e.path().stem().string();
+    std::vector<std::uint8_t> bytes;
+    std::string errors;
+    ASSERT_TRUE(dramatool::BuildFromSource(root, id, bytes, errors)) << errors;
+    const auto file = engine::Resources::LoadBytes("Dramas/" + id);
+    ASSERT_TRUE(file) << id;
+    EXPECT_TRUE(*file == bytes) << id;
+  }
+  EXPECT_GE(files, 3);
+  for (const auto& e : std::filesystem::directory_iterator(root / "Dramas" / "src")) {
+    const std::string id = e.path().stem().string();
+    EXPECT_TRUE(std::filesystem::exists(root / "Dramas" / (id + ".bytes"))) << e.path() << " builds no shipped file";
+  }
+}
+
+// An editor file as a source: it rebuilds to itself, refuses faults, and never sits beside a
+// description of the same scenario.
+TEST_F(ShippedDramaSources, AnEditorFileIsASourceOfItsOwn) {
+  const auto scratch = std::filesystem::temp_directory_path() / ("kiva-drama-sources-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(scratch);
+  std::filesystem::create_directories(scratch / "Dramas" / "src");
+  const auto loaded = engine::Resources::LoadBytes("Dramas/drama001");
+  ASSERT_TRUE(loaded);
+  const std::vector<std::uint8_t> shipped = *loaded;
+  const auto write = [&](const std::string& name, const std::vector<std::uint8_t>& b) {
+    std::ofstream(scratch / "Dramas" / "src" / name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+  };
+  write("x.drama", shipped);
+  std::vector<std::uint8_t> bytes;
+  std::string errors;
+  EXPECT_TRUE(dramatool::BuildFromSource(scratch, "x", bytes, errors)) << errors;
+  EXPECT_TRUE(bytes == shipped);
+
+  // No tribe Player: refused, with the reason.
+  auto drama = dramatool::ReadDrama(shipped, "drama001");
+  ASSERT_TRUE(drama);
+  std::erase_if(drama->Parties.Items(), [](const auto& p) { return p && p->PartyId == "Player"; });
+  std::vector<std::uint8_t> faulty;
+  ASSERT_TRUE(dramatool::WriteDrama(drama, faulty));
+  write("y.drama", faulty);
+  errors.clear();
+  EXPECT_FALSE(dramatool::BuildFromSource(scratch, "y", bytes, errors));
+  EXPECT_NE(errors.find("no tribe Player"), std::string::npos) << errors;
+
+  write("x.txt", {'#'});
+  errors.clear();
+  EXPECT_FALSE(dramatool::BuildFromSource(scratch, "x", bytes, errors));
+  EXPECT_NE(errors.find("two sources"), std::string::npos) << errors;
+  errors.clear();
+  EXPECT_FALSE(dramatool::BuildFromSource(scratch, "nothing", bytes, errors));
+  EXPECT_NE(errors.find("no source"), std::string::npos) << errors;
+  std::filesystem::remove_all(scratch);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // What a building view draws from its record: the overlay per state, the mirror, the health bar,
 // the kinds' overlays and dressing, and a Broken record left as it was.
+#include "economy/pasture/PastureData.h"
 #include "economy/production/ProductionData.h"
 #include "tests/economy/building/BuildingViewWorld.h"
 
@@ -175,6 +176,52 @@ TEST_F(BuildingOverlay, AnIronHouseAtWorkShowsTheSmokeOfItsLevelAndHidesItWhenDo
   iron->currentProduction = nullptr;
   iron->StartIdle(9999);
   for (const auto& p : v->smokingPair) EXPECT_FALSE(p.Go.get()->activeSelf());
+}
+
+// The shipped pasture and iron house carry the pieces their dressing shows by level: the
+// pasture's sheds, fences, hay, trough and tower, the iron house's yard pieces.
+TEST_F(BuildingOverlay, TheShippedPastureAndIronHouseShowTheirLevelsPieces) {
+  const struct {
+    int lv;
+    const char* pasture;
+    const char* iron;
+  } cases[] = {
+      {1, "h1 bar1 prop", "i1 i2 i3 i4 i12"},
+      {2, "h1 h2 bar1 prop", "i1 i2 i3 i4 i5 i6 i12"},
+      {3, "h1 h2 h3 bar1 prop", "i1 i2 i3 i4 i5 i6 i7 i8 i9 i12"},
+      {4, "h1 h2 h3 h4 bar2 bigstateProp", "i1 i2 i3 i4 i5 i6 i7 i8 i9 i10 i11 i12"},
+      {5, "h1 h2 h3 h4 h5 bar2 bigstateProp tower", "i1 i2 i3 i4 i5 i6 i7 i8 i9 i10 i11 i12 i13 i14"},
+  };
+  const char* pastureParts[] = {"h1", "h2", "h3", "h4", "h5", "bar1", "bar2", "prop", "bigstateProp", "tower"};
+  std::vector<std::string> ironParts;
+  for (int i = 1; i <= 14; ++i) ironParts.push_back("i" + std::to_string(i));
+  auto shown = [](engine::GameObject* view, const auto& names) {
+    std::string out;
+    for (const auto& name : names) {
+      engine::GameObject* part = view->Find(name);
+      EXPECT_NE(part, nullptr) << name;
+      if (part && part->activeSelf()) out += (out.empty() ? "" : " ") + std::string(name);
+    }
+    return out;
+  };
+  int mid = 500;
+  for (const auto& c : cases) {
+    AddBuilding<PastureData>("pasture1", mid, Dot(3 + (mid - 500) / 20 * 3, 6))->Lv = c.lv;
+    AddBuilding<IronHouseData>("ironhouse", mid + 10, Dot(3 + (mid - 500) / 20 * 3, 10))->Lv = c.lv;
+    mid += 20;
+  }
+  StartOver(Dot(9, 8));
+  mid = 500;
+  for (const auto& c : cases) {
+    SCOPED_TRACE("level " + std::to_string(c.lv));
+    BuildingItem* pasture = View(mid);
+    BuildingItem* iron = View(mid + 10);
+    mid += 20;
+    ASSERT_NE(pasture, nullptr);
+    ASSERT_NE(iron, nullptr);
+    EXPECT_EQ(shown(pasture->gameObject(), pastureParts), c.pasture);
+    EXPECT_EQ(shown(iron->gameObject(), ironParts), c.iron);
+  }
 }
 
 TEST_F(BuildingOverlay, CollectingWithoutRoomTipsAndKeepsTheProduct) {
