@@ -107,14 +107,7 @@ void BM_TroopViewsFrame(benchmark::State& state) {
   std::vector<engine::ObjectRef> arrows = mapbench::LaunchArrows(kArrows);
   engine::World::Frame(1.0f / 60);
   const engine::Vec3 before = views.back()->gameObject()->position();
-  double total = 0;
-  long runs = 0;
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    engine::World::Frame(1.0f / 60);
-    total += Millis(std::chrono::steady_clock::now() - start);
-    ++runs;
-  }
+  const double ms = mapbench::AverageFrameMillis(state);
   // World units the last view walked during the run (0.03 a frame).
   state.counters["walked"] = (views.back()->gameObject()->position() - before).Length();
   int flying = 0;
@@ -123,7 +116,7 @@ void BM_TroopViewsFrame(benchmark::State& state) {
   state.counters["flying"] = flying;
   int walking = 0;
   for (MapSoilderBase* v : views) walking += v->Movement && v->Movement->isMove;
-  state.counters["ms"] = total / static_cast<double>(runs);
+  state.counters["ms"] = ms;
   state.counters["walking"] = walking;
   engine::World::Reset();
   GameManager::Reset();
