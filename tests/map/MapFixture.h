@@ -325,6 +325,15 @@ class MapTest : public ::testing::Test {
       std::filesystem::copy(shipped / folder, root / "res" / folder, std::filesystem::copy_options::recursive);
     engine::Resources::ClearCaches();
   }
+  // The live root objects carrying a T, oldest first (effects and projectiles live at the root).
+  template <class T>
+  static std::vector<T*> Live() {
+    std::vector<T*> out;
+    for (engine::GameObject* go : engine::World::Roots())
+      if (!go->destroyed())
+        if (T* t = go->GetComponent<T>()) out.push_back(t);
+    return out;
+  }
   // The floating pop-ups on the map, oldest first, as "picture text".
   static std::vector<std::string> PopUps() {
     std::vector<std::string> out;

@@ -35,14 +35,6 @@ class Fbx : public maptest::MapTest {
   static void RunTo(double from, double seconds) {
     while (engine::World::Clock() - from < seconds) Step();
   }
-  template <class T>
-  static std::vector<T*> Live() {
-    std::vector<T*> out;
-    for (engine::GameObject* go : engine::World::Roots())
-      if (!go->destroyed())
-        if (T* t = go->GetComponent<T>()) out.push_back(t);
-    return out;
-  }
   static SkillData Skill(const std::string& name, int when) {
     SkillData s;
     s.SkillName = name;

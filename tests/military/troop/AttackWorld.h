@@ -118,6 +118,18 @@ class AttackWorld : public maptest::MapTest {
       if (p->Go()->activeSelf()) p->view->Clear();
     }
   }
+  // A troop of the player's of `type` on `from` and an infantry of Party1 on `to`, 20 soldiers
+  // each, both with their views, a frame after they were made.
+  struct Duel {
+    TroopProbe& attacker;
+    TroopProbe& victim;
+  };
+  Duel Fight(int mid, HeroType type, Dot from, Dot to) {
+    TroopProbe& a = Spawn(Troop(mid, type, "Player", from, 20));
+    TroopProbe& v = Spawn(Troop(mid + 1, HeroType::infantry, "Party1", to, 20));
+    Step();
+    return {a, v};
+  }
   // The view of the troop, bound and registered as the map start makes it.
   TroopProbe& Spawn(const std::shared_ptr<SoilderItemData>& record) {
     if (MapItem* old = MapManager::GetItem(record->Mid)) old->Clear();
@@ -145,14 +157,6 @@ class AttackWorld : public maptest::MapTest {
     }
   }
 
-  template <class T>
-  static std::vector<T*> Live() {
-    std::vector<T*> out;
-    for (engine::GameObject* go : engine::World::Roots())
-      if (!go->destroyed())
-        if (T* t = go->GetComponent<T>()) out.push_back(t);
-    return out;
-  }
   static std::vector<std::string> Numbers() {
     std::vector<std::string> out;
     for (HpFbx* n : Live<HpFbx>()) out.push_back(n->txt ? n->txt->text : "<no text>");

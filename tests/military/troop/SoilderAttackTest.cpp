@@ -56,11 +56,7 @@ TEST_F(Attacks, EachTroopTypeShowsItsHitAndTurnsIdleAtItsOwnTime) {
   StartScene();
   for (const Row& r : rows) {
     SCOPED_TRACE(HeroTypeName(r.type));
-    auto attacker = Troop(++mid, r.type, "Player", me, 20);
-    auto victim = Troop(++mid, HeroType::infantry, "Party1", r.victim, 20);
-    TroopProbe& view = Spawn(attacker);
-    TroopProbe& target = Spawn(victim);
-    Step();
+    auto [view, target] = Fight(mid += 2, r.type, me, r.victim);
     ClearSounds();
     const DamagePackage p(7, 0, {Skill("猛击")}, {Skill("铁壁")});
     const std::size_t mine = view.Now(), theirs = target.Now();
@@ -208,11 +204,7 @@ TEST_F(Attacks, AViewClearedInTheMiddleOfItsAttackShowsTheHitAtOnceAndOnlyOnce) 
   int mid = 5000;
   for (const auto& r : rows) {
     SCOPED_TRACE(HeroTypeName(r.type));
-    auto attacker = Troop(++mid, r.type, "Player", me, 20);
-    auto victim = Troop(++mid, HeroType::infantry, "Party1", r.victim, 20);
-    TroopProbe& view = Spawn(attacker);
-    TroopProbe& target = Spawn(victim);
-    Step();
+    auto [view, target] = Fight(mid += 2, r.type, me, r.victim);
     const std::size_t theirs = target.Now();
     const double t0 = engine::World::Clock();
     view.Attacker()->DoAttack(me, r.victim, DamagePackage(4, 0, {}, {}));
