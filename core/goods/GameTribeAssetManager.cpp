@@ -8,6 +8,7 @@
 #include "core/rules/DataConstructor.h"
 #include "core/services/DevelopHelper.h"
 #include "core/state/GameManager.h"
+#include "core/state/PeopleHouses.h"
 #include "core/state/StateHooks.h"
 #include "core/state/WeaponData.h"
 
@@ -19,9 +20,9 @@ bool Is(const SingleReward& r, const char* pseudoId) { return r.id == pseudoId; 
 
 // Takes the goods from the totem's warehouses in their order, each giving what it has and
 // passing the rest on. What none has is not taken. Returns what is still missing.
-Rewards PayGoods(int totemMid, Rewards goods) {
+Rewards PayGoods(TotemAssets& totem, Rewards goods) {
   if (goods.empty()) return goods;
-  for (const auto& w : GameManager::GetTotemWarehouses(totemMid)) {
+  for (const auto& w : totem.Warehouses()) {
     if (w->UsePart(goods, goods)) break;
   }
   return goods;
@@ -54,7 +55,7 @@ void PutOne(const std::shared_ptr<WareHouseData>& warehouse, const SingleReward&
 
 // The part of paying that both building payments share; `hire` settles the workers.
 template <class Hire>
-void PayForBuilding(int totemMid, const std::shared_ptr<MapBuildingData>& order, const Rewards& d, Hire hire) {
+void PayForBuilding(TotemAssets& totem, const std::shared_ptr<MapBuildingData>& order, const Rewards& d, Hire hire) {
   Rewards goods;
   for (const SingleReward& r : d) {
     if (Is(r, Const::ActiveRewardString)) {
@@ -73,20 +74,48 @@ void PayForBuilding(int totemMid, const std::shared_ptr<MapBuildingData>& order,
       goods.push_back(r);
     }
   }
-  PayGoods(totemMid, std::move(goods));
+  PayGoods(totem, std::move(goods));
 }
 
 }  // namespace
 
+const engine::serial::List<std::shared_ptr<WareHouseData>>& TotemAssets::Warehouses() {
+  if (!haveWarehouses_) {
+    warehouses_ = GameManager::GetTotemWarehouses(totemMid_);
+    haveWarehouses_ = true;
+  }
+  return warehouses_;
+}
+
+const std::vector<std::shared_ptr<MapBuildingData>>& TotemAssets::Houses() {
+  if (!haveHouses_) {
+    houses_ = PeopleHouses::Of(totemMid_);
+    haveHouses_ = true;
+  }
+  return houses_;
+}
+
+void TotemAssets::Forget() {
+  haveWarehouses_ = haveHouses_ = false;
+  warehouses_ = nullptr;
+  houses_.clear();
+}
+
 bool GameTribeAssetManager::EnoughGoodsListInTotem(int totemMid, const Rewards& d, Rewards& more) {
+  TotemAssets totem(totemMid);
+  return EnoughGoodsListInTotem(totem, d, more);
+}
+
+bool GameTribeAssetManager::EnoughGoodsListInTotem(TotemAssets& totem, const Rewards& d, Rewards& more) {
+  const int totemMid = totem.TotemMid();
   bool ok = true;
   Rewards shortfalls;
   Rewards goods;
   for (const SingleReward& r : d) {
     if (Is(r, Const::ActiveRewardString)) {
       // The points of the tribe that pays: the tribe of the totem.
-      auto totem = GameManager::FindTotemRecord(totemMid);
-      auto payer = totem ? EnemyManager::GetParty(totem->PartyId()) : nullptr;
+      auto record = GameManager::FindTotemRecord(totemMid);
+      auto payer = record ? EnemyManager::GetParty(record->PartyId()) : nullptr;
       int value = payer ? payer->ActiveValue : 0;
       if (value < r.count) {
         shortfalls.emplace_back(Const::ActiveRewardString, r.count - value, 0);
@@ -94,7 +123,7 @@ bool GameTribeAssetManager::EnoughGoodsListInTotem(int totemMid, const Rewards& 
       }
     } else if (Is(r, Const::PopulationRewardString)) {
       int lack = 0;
-      if (!GameManager::EnoughFreePeople(totemMid, r.count, lack)) {
+      if (!GameManager::EnoughFreePeople(totem.Houses(), r.count, lack)) {
         shortfalls.emplace_back(Const::PopulationRewardString, lack, 0);
         ok = false;
       }
@@ -106,7 +135,7 @@ bool GameTribeAssetManager::EnoughGoodsListInTotem(int totemMid, const Rewards& 
     more.clear();
     return true;
   }
-  for (const auto& w : GameManager::GetTotemWarehouses(totemMid)) {
+  for (const auto& w : totem.Warehouses()) {
     if (w->CheckEnoughGoods(goods, goods) && ok) {
       more.clear();
       return true;
@@ -140,14 +169,21 @@ bool GameTribeAssetManager::CheckGoodCanSetIn(int totemMid, const Rewards& d, Re
 
 void GameTribeAssetManager::UseTribeAssets(int totemMid, const std::shared_ptr<MapBuildingData>& order,
                                            const Rewards& d) {
-  PayForBuilding(totemMid, order, d, [&](int count) {
+  TotemAssets totem(totemMid);
+  PayForBuilding(totem, order, d, [&](int count) {
     order->HirePeople(GameManager::HirePeople(totemMid, order, count, 1));
   });
 }
 
 void GameTribeAssetManager::UseTribeAssetsIncludeKillPeople(int totemMid, const std::shared_ptr<MapBuildingData>& order,
                                                             const Rewards& d) {
-  PayForBuilding(totemMid, order, d, [&](int count) { GameManager::GetPeople(totemMid, count); });
+  TotemAssets totem(totemMid);
+  UseTribeAssetsIncludeKillPeople(totem, order, d);
+}
+
+void GameTribeAssetManager::UseTribeAssetsIncludeKillPeople(TotemAssets& totem, const std::shared_ptr<MapBuildingData>& order,
+                                                            const Rewards& d) {
+  PayForBuilding(totem, order, d, [&](int count) { GameManager::GetPeople(totem.Houses(), count); });
 }
 
 void GameTribeAssetManager::UseTribeAssetExceptPopulation(int totemMid, const Rewards& d) {
@@ -156,11 +192,17 @@ void GameTribeAssetManager::UseTribeAssetExceptPopulation(int totemMid, const Re
     if (Is(r, Const::ActiveRewardString) || Is(r, Const::PopulationRewardString) || Is(r, Const::TimeRewardString)) continue;
     goods.push_back(r);
   }
-  PayGoods(totemMid, std::move(goods));
+  TotemAssets totem(totemMid);
+  PayGoods(totem, std::move(goods));
 }
 
 bool GameTribeAssetManager::TryUseAsset(int totemMid, const SingleReward& need, SingleReward& more) {
-  Rewards rest = PayGoods(totemMid, Rewards{need});
+  TotemAssets totem(totemMid);
+  return TryUseAsset(totem, need, more);
+}
+
+bool GameTribeAssetManager::TryUseAsset(TotemAssets& totem, const SingleReward& need, SingleReward& more) {
+  Rewards rest = PayGoods(totem, Rewards{need});
   if (rest.empty()) {
     more = SingleReward(need.id, 0, 0);
     return true;

@@ -9,9 +9,33 @@
 
 #include "core/goods/SingleReward.h"
 #include "core/grid/Dot.h"
+#include "engine/serial/Saved.h"
 
 class MapBuildingData;
 class WareHouseData;
+
+// A totem's warehouses and houses, each looked up in its area when first asked for and then
+// kept: one run of checks and payments (a barracks' weekly pass) reads its area once instead
+// of once a payment. Only for a run in which no building of the area comes or goes: after a
+// call that may build or remove (a hook into other code), Forget() makes the next ask look
+// again.
+class TotemAssets {
+ public:
+  explicit TotemAssets(int totemMid) : totemMid_(totemMid) {}
+  int TotemMid() const { return totemMid_; }
+  // As GameManager::GetTotemWarehouses: null for -1 and an id without an item list.
+  const engine::serial::List<std::shared_ptr<WareHouseData>>& Warehouses();
+  // As PeopleHouses::Of.
+  const std::vector<std::shared_ptr<MapBuildingData>>& Houses();
+  void Forget();
+
+ private:
+  int totemMid_;
+  bool haveWarehouses_ = false;
+  bool haveHouses_ = false;
+  engine::serial::List<std::shared_ptr<WareHouseData>> warehouses_;
+  std::vector<std::shared_ptr<MapBuildingData>> houses_;
+};
 
 class GameTribeAssetManager {
  public:
@@ -22,6 +46,7 @@ class GameTribeAssetManager {
   // lacking after its last warehouse, then the action points and people lacking. The action
   // points tested are those of the totem's own tribe, the tribe that pays.
   static bool EnoughGoodsListInTotem(int totemMid, const Rewards& d, Rewards& more);
+  static bool EnoughGoodsListInTotem(TotemAssets& totem, const Rewards& d, Rewards& more);
   static bool EnoughGoodsInTotem(int totemMid, const SingleReward& need);
   // Whether goods fit: each warehouse in turn is asked about what the one before could not
   // take. Only a check: storing puts everything into one warehouse.
@@ -35,10 +60,13 @@ class GameTribeAssetManager {
   // The same, except that the workers leave their houses for good (recruiting soldiers).
   static void UseTribeAssetsIncludeKillPeople(int totemMid, const std::shared_ptr<MapBuildingData>& order,
                                               const Rewards& d);
+  static void UseTribeAssetsIncludeKillPeople(TotemAssets& totem, const std::shared_ptr<MapBuildingData>& order,
+                                              const Rewards& d);
   // Goods without a building: "active" and "people" are skipped.
   static void UseTribeAssetExceptPopulation(int totemMid, const Rewards& d);
   // Takes one good as far as the warehouses have it; `more` is the missing rest, (id, 0) when covered.
   static bool TryUseAsset(int totemMid, const SingleReward& need, SingleReward& more);
+  static bool TryUseAsset(TotemAssets& totem, const SingleReward& need, SingleReward& more);
 
   // ---- Putting in, whatever the room and the warehouse's state; the HUD is refreshed after.
   // Into the warehouse nearest to the tile, of the totem whose area holds it; outside every

@@ -13,23 +13,39 @@ namespace {
 
 using intmath::WrapAdd;
 
-// Totals by id in order of first appearance.
+// Totals by id in order of first appearance. Cost lists hold a handful of ids: those are
+// looked up by walking the totals; an index by id is built only once there are many.
 class MergeById {
  public:
   void Add(const std::string& id, int count) {
-    auto [it, isNew] = index_.emplace(id, totals_.size());
-    if (isNew) {
-      totals_.emplace_back(id, count, 0);
-    } else {
-      SingleReward& total = totals_[it->second];
-      total.count = WrapAdd(total.count, count);
+    if (SingleReward* total = Find(id)) {
+      total->count = WrapAdd(total->count, count);
+      return;
     }
+    if (!index_.empty() || totals_.size() >= kWalked) {
+      if (index_.empty())
+        for (std::size_t i = 0; i < totals_.size(); ++i) index_.emplace(totals_[i].id, i);
+      index_.emplace(id, totals_.size());
+    }
+    totals_.emplace_back(id, count, 0);
   }
   std::vector<SingleReward> Take() { return std::move(totals_); }
 
  private:
+  static constexpr std::size_t kWalked = 16;
+
+  SingleReward* Find(const std::string& id) {
+    if (index_.empty()) {
+      for (SingleReward& total : totals_)
+        if (total.id == id) return &total;
+      return nullptr;
+    }
+    auto it = index_.find(id);
+    return it == index_.end() ? nullptr : &totals_[it->second];
+  }
+
   std::vector<SingleReward> totals_;
-  std::unordered_map<std::string, size_t> index_;
+  std::unordered_map<std::string, std::size_t> index_;
 };
 
 }  // namespace

@@ -232,11 +232,14 @@ class GameManager {
   // The level-1 building value of every record of the totem's area, side tiles included.
   static int GetTotemBuildingValue(int totemMid);
   static bool EnoughFreePeople(int totemMid, int num, int& more);
+  // The same over houses already looked up (PeopleHouses::Of).
+  static bool EnoughFreePeople(const std::vector<std::shared_ptr<MapBuildingData>>& houses, int num, int& more);
   // Puts people of the totem's houses to work, one lock per house visited (count 0 included).
   static std::vector<PeopleLockData> HirePeople(int totemMid, const std::shared_ptr<MapItemData>& order, int peopleCount,
                                                 int buildingArea);
   // Takes free people out of the totem's houses for good.
   static void GetPeople(int totemMid, int peopleCount);
+  static void GetPeople(const std::vector<std::shared_ptr<MapBuildingData>>& houses, int peopleCount);
   // The hero with that OnlyId; a fresh null hero (never stored) when there is none.
   static std::shared_ptr<HeroData> GetHero(const std::string& onlyId);
   // Experience from an exp book, counting "uphero" for every level gained.

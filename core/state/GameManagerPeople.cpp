@@ -34,11 +34,13 @@ std::vector<std::shared_ptr<MapBuildingData>> PeopleHouses::Of(int totemMid) {
 
 namespace {
 
-int TotalFreePeople(int totemMid) {
+int TotalFreePeople(const std::vector<std::shared_ptr<MapBuildingData>>& houses) {
   int sum = 0;
-  for (const auto& house : PeopleHouses::Of(totemMid)) sum += PeopleHouses::FreePeople(*house);
+  for (const auto& house : houses) sum += PeopleHouses::FreePeople(*house);
   return sum;
 }
+
+int TotalFreePeople(int totemMid) { return TotalFreePeople(PeopleHouses::Of(totemMid)); }
 
 bool InState(const std::shared_ptr<HeroData>& hero) {
   if (!GameManager::pdata) return false;
@@ -90,7 +92,11 @@ int GameManager::GetTotemBuildingValue(int totemMid) {
 }
 
 bool GameManager::EnoughFreePeople(int totemMid, int num, int& more) {
-  int sum = TotalFreePeople(totemMid);
+  return EnoughFreePeople(PeopleHouses::Of(totemMid), num, more);
+}
+
+bool GameManager::EnoughFreePeople(const std::vector<std::shared_ptr<MapBuildingData>>& houses, int num, int& more) {
+  int sum = TotalFreePeople(houses);
   more = sum < num ? num - sum : 0;
   return sum >= num;
 }
@@ -110,8 +116,10 @@ std::vector<PeopleLockData> GameManager::HirePeople(int totemMid, const std::sha
 }
 
 // People at work are never taken.
-void GameManager::GetPeople(int totemMid, int peopleCount) {
-  for (const auto& house : PeopleHouses::Of(totemMid)) {
+void GameManager::GetPeople(int totemMid, int peopleCount) { GetPeople(PeopleHouses::Of(totemMid), peopleCount); }
+
+void GameManager::GetPeople(const std::vector<std::shared_ptr<MapBuildingData>>& houses, int peopleCount) {
+  for (const auto& house : houses) {
     if (peopleCount <= 0) break;
     int free = PeopleHouses::FreePeople(*house);
     if (free < peopleCount) {

@@ -28,7 +28,10 @@ std::shared_ptr<SoilderHouseData> SoilderHouseDotData::BelongHouseData() const {
 }
 
 SoilderHouseDotData::Owner::Owner(std::shared_ptr<SoilderHouseData> h)
-    : house(std::move(h)), totemMid(house->BelongTotemMid()), isPlayer(house->PartyId() == GameManager::PlayerPartyId()) {}
+    : house(std::move(h)),
+      totemMid(house->BelongTotemMid()),
+      isPlayer(house->PartyId() == GameManager::PlayerPartyId()),
+      assets(totemMid) {}
 
 int SoilderHouseDotData::Owner::BuildingValue() {
   if (totemBuildingValue < 0) totemBuildingValue = totemMid >= 0 ? GameManager::GetTotemBuildingValue(totemMid) : 0;
@@ -110,7 +113,7 @@ void SoilderHouseDotData::UseFood(Owner& owner) {
   if (ration <= 0) return;
   const int totem = owner.totemMid;
   SingleReward missing(Const::FoodStr, 0, 0);
-  if (GameTribeAssetManager::TryUseAsset(totem, SingleReward(Const::FoodStr, ration, 0), missing)) {
+  if (GameTribeAssetManager::TryUseAsset(owner.assets, SingleReward(Const::FoodStr, ration, 0), missing)) {
     if (mine) GameEventManager::PeopleUseFoodInfo(totem, ration);
     return;
   }
@@ -134,11 +137,11 @@ void SoilderHouseDotData::Hire(Owner& owner) {
   const int n = SoilderAdd(owner);
   const std::vector<SingleReward> cost = SingleReward::TimeList(pay->HirePayment, static_cast<float>(n));
   std::vector<SingleReward> more;
-  if (!GameTribeAssetManager::EnoughGoodsListInTotem(totem, cost, more)) {
+  if (!GameTribeAssetManager::EnoughGoodsListInTotem(owner.assets, cost, more)) {
     if (mine) GameEventManager::HireLackInfo(totem);
     return;
   }
-  GameTribeAssetManager::UseTribeAssetsIncludeKillPeople(totem, owner.house, cost);
+  GameTribeAssetManager::UseTribeAssetsIncludeKillPeople(owner.assets, owner.house, cost);
   const int max = MaxSoilder();
   const bool full = n + CurrentSoilderCount >= max;
   if (!full) {
@@ -149,6 +152,9 @@ void SoilderHouseDotData::Hire(Owner& owner) {
   if (mine) {
     GameEventManager::AddSoilderInfo(totem, SoilderHireDailyInfoData{n, cost});
     StateHooks::addPlayerEvent("hiresoilder", n, HeroTypeName(Type));
+    // The event may finish a tutorial step, whose trigger may send troops out: the area is
+    // looked at again for the next slot.
+    owner.assets.Forget();
   }
   if (full) StopHire();
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "core/goods/GameTribeAssetManager.h"
 #include "core/grid/Dot.h"
 #include "core/state/RuleEnumNames.h"
 #include "engine/serial/Saved.h"
@@ -70,6 +71,7 @@ class SoilderHouseDotData {
     int totemMid;
     bool isPlayer;
     int totemBuildingValue = -1;  // read when first needed
+    TotemAssets assets;           // the totem's warehouses and houses that feed and pay
     explicit Owner(std::shared_ptr<SoilderHouseData> h);
     int BuildingValue();
   };

@@ -65,6 +65,17 @@ TEST(SingleRewardArithmetic, PlusMergesByIdInOrderOfFirstAppearance) {
                                                     std::make_shared<GoodsData>("c", 4)};
   EXPECT_EQ(SingleReward::Plus(List{{"a", 1, 2}, {"b", 2, 0}}, stacks),
             (List{{"a", 1, 0}, {"b", 5, 0}, {"c", 4, 0}}));
+
+  // Long lists (a month of reports): early and late ids alike merge, in order of first appearance.
+  List many, twice, expected;
+  for (int i = 0; i < 40; ++i) {
+    many.emplace_back("g" + std::to_string(i), i, 0);
+    twice.emplace_back("g" + std::to_string(39 - i), 1, 0);
+    expected.emplace_back("g" + std::to_string(i), i + 1, 0);
+  }
+  twice.emplace_back("new", 7, 0);
+  expected.emplace_back("new", 7, 0);
+  EXPECT_EQ(SingleReward::Plus(many, twice), expected);
 }
 
 TEST(SingleRewardArithmetic, MinusFloorsAtZeroAndKeepsTheFirstListsKinds) {

@@ -294,4 +294,36 @@ TEST_F(BarracksSlots, AFinishedUpgradeWritesOneBuildLineAndCountsOnce) {
   EXPECT_EQ(b->FinishTime, 999);
 }
 
+// The slots of one pass share what they read of their totem's area, but a player's recruit
+// event may run other code (a tutorial step's trigger): what it removes is not fed from or
+// paid from by the slots after it.
+TEST_F(BarracksSlots, ASlotAfterARecruitEventReadsTheAreaAgain) {
+  Hero("h1a", "h1", "Player");
+  Hero("h1b", "h1", "Player");
+  SetStock(player, "coin", 100);
+  SetStock(player, "food", 100);
+  auto b = SlotBarracks(700000001, Dot(5, 5), 10);
+  auto& second = b->Dot2();
+  second.IsBuilt = true;
+  second.Type = HeroType::infantry;
+  second.Lv = 1;
+  second.CurrentSoilderCount = 10;
+  b->Dot1().OpenHire("h1a");
+  second.OpenHire("h1b");
+  int events = 0;
+  StateHooks::addPlayerEvent = [&](const std::string& id, int, const std::string&) {
+    if (id == "hiresoilder" && ++events == 1) GameManager::CrashBuilding(player.store->Mid);
+  };
+  b->PassOneRound();
+  ASSERT_EQ(events, 1) << "only the first slot recruited";
+  EXPECT_TRUE(player.store->IsGarbage);
+  const int recruits = b->dot1->CurrentSoilderCount - 10;
+  EXPECT_GE(recruits, 1);
+  EXPECT_EQ(StockOf(player, "food"), 95) << "the first slot's ration only";
+  EXPECT_EQ(StockOf(player, "coin"), 100 - 2 * recruits);
+  EXPECT_EQ(b->dot2->CurrentSoilderCount, 10) << "no warehouse left to pay from";
+  EXPECT_TRUE(b->dot2->IsOnHiring);
+  EXPECT_EQ(GameEventManager::_soilderHireLack, std::vector<int>{1});
+}
+
 }  // namespace
