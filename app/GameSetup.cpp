@@ -83,6 +83,7 @@ void SetUpGame() {
   military::RegisterMilitaryComponents();
   tribes::InstallMapRecordClasses();
   tribes::InstallRoundSteps();
+  tribes::InstallAiHooks();
   tribes::RegisterTribesComponents();
   ScheduleDevStart();
 }

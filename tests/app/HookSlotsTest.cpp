@@ -40,14 +40,6 @@ struct LaterSlot {
 
 // Every slot still empty after the set-up and a map start, and who will fill it.
 const LaterSlot kInstalledLater[] = {
-    {"MapHooks.loadAiSideFile", "the computer tribes' turn and side files"},
-    {"MapHooks.activeEnemyAi", "the computer tribes' turn and side files"},
-    {"MapHooks.aiPassOneRound", "the computer tribes' turn and side files"},
-    {"MapHooks.aiExecute", "the computer tribes' turn and side files"},
-    {"Util.SaveAiSideFileHook", "the computer tribes' turn and side files"},
-    {"NewGame.ClearAiBoardHook", "the computer tribes' turn and side files"},
-    {"ProductionHooks.unlockNeed", "the computer tribes' turn and side files"},
-    {"GameEventManager.partyAttackCommand", "the computer tribes' turn and side files"},
     {"ShopHooks.openTreasure", "treasure panels"},
     {"TroopViewHooks.refreshHealthBar", "troops on the map: bars, floating effects, orders, attacks"},
     {"TroopViewHooks.showGoTo", "troops on the map: bars, floating effects, orders, attacks"},
