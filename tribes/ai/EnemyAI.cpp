@@ -170,8 +170,7 @@ void EnemyAI::LoadAiData() {
   } else {
     records = WriteBuildingPlacement();
   }
-  for (const Record& r : records)
-    if (r) _aiOriginPlacementData.Set(r->totemMid, r);
+  for (const Record& r : records) SetOriginPlacementData(r);
 }
 
 EnemyAI::Records EnemyAI::WriteBuildingPlacement() {
@@ -231,6 +230,10 @@ EnemyAI::Records EnemyAI::WriteBuildingPlacement() {
 EnemyAI::Record EnemyAI::GetOriginPlacementData(int mid) {
   const Record* r = _aiOriginPlacementData.Find(mid);
   return r ? *r : nullptr;
+}
+
+void EnemyAI::SetOriginPlacementData(const Record& record) {
+  if (record) _aiOriginPlacementData.Set(record->totemMid, record);
 }
 
 void EnemyAI::AiExecute() {

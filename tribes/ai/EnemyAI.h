@@ -50,6 +50,8 @@ class EnemyAI {
 
   static void AddLog(const std::string& text);
   static const OrderedMap<int, Record>& AiOriginPlacementData() { return _aiOriginPlacementData; }
+  // Files a layout record as the map start does (tools and tests that build a game by hand).
+  static void SetOriginPlacementData(const Record& record);
 
   // Forgets everything (tests and scene teardown).
   static void Reset();
