@@ -50,9 +50,7 @@ TEST_F(AiTurn, TwoLostBuildingsAreRebuiltAndAThirdWaitsForTheNextRound) {
   EXPECT_EQ(campHut->workPeople, 0);
   EXPECT_TRUE(first->PeopleLock().empty());
   // Its footprint's side tile stands with it.
-  auto side = At(Dot(23, 4));
-  ASSERT_NE(side, nullptr);
-  EXPECT_EQ(side->MainMid, first->Mid);
+  EXPECT_EQ(At(Dot(23, 4)), first);
 
   EnemyAI::AiExecute();
   EXPECT_NE(At(Dot(28, 5)), nullptr);
@@ -62,7 +60,7 @@ TEST_F(AiTurn, AnIntruderInTheAreaStopsEveryRebuild) {
   auto a = AddHouse(100000021, Dot(28, 8), 0, 0, "manor");
   RecordAndDestroy({a});
   AddHero("ph", "p1", "Player");
-  auto troop = std::make_shared<SoilderItemData>("infantry", 500000001, Dot(20, 0), 5, "ph", HeroType::infantry,
+  auto troop = std::make_shared<SoilderItemData>("infantry", 500000001, Dot(25, 1), 5, "ph", HeroType::infantry,
                                                  "Player", 700000009, SoilderMissionType::Attack);
   GameManager::SetBuilding(troop, true);
   EnemyAI::AiExecute();
