@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/EvictCaches.h"
 #include "bench/GameWorld.h"
 #include "core/goods/GoodsData.h"
 #include "core/goods/WareHouseData.h"
@@ -107,6 +108,9 @@ void StartGame(int count) {
   std::filesystem::remove(Util::SaveFilePath(EnemyAI::RecordFileName("kiva_1")));
 }
 
+// Arguments: item count, cold (1: caches emptied before each turn) or warm (0: turns back to
+// back, where small maps run from the caches and 100,000 items cannot). Sizes compare on cold
+// runs.
 void BM_AiExecute(benchmark::State& state) {
   StartGame(static_cast<int>(state.range(0)));
   EnemyAI::Active();
@@ -114,7 +118,13 @@ void BM_AiExecute(benchmark::State& state) {
     AiDataCenter::PassOneRound();
     EnemyAI::AiExecute();
   }
+  const bool cold = state.range(1) != 0;
   for (auto _ : state) {
+    if (cold) {
+      state.PauseTiming();
+      benchcache::EvictCaches();
+      state.ResumeTiming();
+    }
     AiDataCenter::PassOneRound();
     EnemyAI::AiExecute();
   }
@@ -124,6 +134,8 @@ void BM_AiExecute(benchmark::State& state) {
 void BM_FirstStart(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
+    // The slot written in the background by the start before is on disk first.
+    Util::FinishSave();
     StartGame(static_cast<int>(state.range(0)));
     state.ResumeTiming();
     EnemyAI::Active();
@@ -132,5 +144,9 @@ void BM_FirstStart(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_AiExecute)->Arg(10000)->Arg(20000)->Arg(100000)->ArgName("items")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AiExecute)->Apply([](benchmark::internal::Benchmark* b) {
+  for (int cold : {1, 0})
+    for (int count : {10000, 20000, 100000}) b->Args({count, cold});
+  b->ArgNames({"items", "cold"})->Unit(benchmark::kMillisecond);
+});
 BENCHMARK(BM_FirstStart)->Arg(20000)->ArgName("items")->Iterations(10)->Unit(benchmark::kMillisecond);

@@ -54,7 +54,8 @@ const LaterSlot kInstalledLater[] = {
 };
 
 // A new game of the first chapter, played up to the map as a player would.
-const std::string kStartFirstChapter = startscripts::kNewFirstChapterGame + "expect 1100/\n";
+// The camp's materials as the computer tribes' first start stocks them (1100 and 1510).
+const std::string kStartFirstChapter = startscripts::kNewFirstChapterGame + "expect 2610/\n";
 
 class HookSlotsTest : public testhost::GameScriptTest {
  protected:

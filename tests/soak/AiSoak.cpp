@@ -176,7 +176,17 @@ bool Play(const std::string& drama, int rounds, unsigned seed) {
     Check(drama, r);
     if (r % 20 == 0 && !SaveLoadSave(drama, r)) break;
   }
-  std::cout << drama << ": " << rounds << " rounds, " << GameManager::pdata->MapItemDatas.size() << " items\n";
+  // What the tribes did, for whoever reads the run.
+  int working = 0, soldiers = 0, locks = 0;
+  for (const auto& item : GameManager::pdata->MapItemDatas) {
+    auto b = std::dynamic_pointer_cast<MapBuildingData>(item);
+    if (b && !b->IsGarbage && b->State == BuildingState::Working) ++working;
+    if (auto h = std::dynamic_pointer_cast<SoilderHouseData>(item)) soldiers += h->TotalSoilderCount();
+  }
+  AiDataCenter::NeedLock().ForEach([&](int, const std::vector<SingleReward>& l) { locks += static_cast<int>(l.size()); });
+  std::cout << drama << ": " << rounds << " rounds, " << GameManager::pdata->MapItemDatas.size() << " items, "
+            << EnemyAI::AiOriginPlacementData().size() << " layouts, " << working << " buildings at work, "
+            << soldiers << " soldiers in barracks, " << locks << " need locks\n";
   return failures.empty();
 }
 

@@ -56,6 +56,17 @@ AiDataCenter::Rewards AiDataCenter::GetNeeds(int totemMid) {
   return out;
 }
 
+int AiDataCenter::NeedOf(int totemMid, const std::string& goodsId) {
+  const Rewards* needs = _totemNeed.Find(totemMid);
+  if (!needs) return -1;
+  auto need = std::find_if(needs->begin(), needs->end(), [&](const SingleReward& r) { return r.id == goodsId; });
+  if (need == needs->end()) return -1;
+  const Rewards* locks = _needLock.Find(totemMid);
+  if (!locks) return need->count;
+  auto lock = std::find_if(locks->begin(), locks->end(), [&](const SingleReward& l) { return l.id == goodsId; });
+  return lock == locks->end() ? need->count : std::max(0, need->count - lock->count);
+}
+
 void AiDataCenter::SendNeedLock(const SingleReward& sr, int totemMid) {
   Rewards* list = _needLock.Find(totemMid);
   if (!list) {

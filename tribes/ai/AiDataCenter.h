@@ -22,6 +22,8 @@ class AiDataCenter {
   static void SendNeed(const Rewards& sr, int totemMid);
   // The totem's needs of this round less its locks, floored at 0 (entries at 0 stay).
   static Rewards GetNeeds(int totemMid);
+  // The same for one goods id, without a copy of the list: -1 when the totem does not need it.
+  static int NeedOf(int totemMid, const std::string& goodsId);
   // Claims goods for a busy building; a goods id already claimed keeps its first claim.
   static void SendNeedLock(const SingleReward& sr, int totemMid);
   static void SendNeedLock(const Rewards& sr, int totemMid);

@@ -218,12 +218,16 @@ EnemyAI::Records EnemyAI::WriteBuildingPlacement() {
     return copy;
   }
   // The stocked game goes to disk with its records: quitting before the first round must not
-  // leave a record file beside a slot that was never stocked.
-  if (Util::Save(slot, &why)) {
-    MapHooks::updateSaveInfo(slot, pd.gameTime);
-  } else {
-    engine::DevLog::Error("the stocked game was not saved: " + why);
-  }
+  // leave a record file beside a slot that was never stocked. The writer thread places it
+  // while the map starts; quitting or the next save waits for it.
+  auto placed = [slot, time = pd.gameTime](bool ok, const std::string& why) {
+    if (ok) {
+      MapHooks::updateSaveInfo(slot, time);
+    } else {
+      engine::DevLog::Error("the stocked game was not saved: " + why);
+    }
+  };
+  if (!Util::SaveInBackground(slot, placed, &why)) engine::DevLog::Error("the stocked game was not saved: " + why);
   return copy;
 }
 

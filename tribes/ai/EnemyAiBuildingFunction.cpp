@@ -1,6 +1,8 @@
 #include "tribes/ai/EnemyAiBuildingFunction.h"
 
 #include <algorithm>
+#include <typeindex>
+#include <unordered_map>
 
 #include "core/goods/GameTribeAssetManager.h"
 #include "core/goods/WareHouseData.h"
@@ -31,13 +33,32 @@ void AcceptFinishedWork(MapBuildingData& md) {
   }
 }
 
-bool NeedsAnyOf(const Rewards& needs, const Rewards& goods) {
-  for (const SingleReward& n : needs) {
-    if (n.count <= 0) continue;
-    for (const SingleReward& g : goods)
-      if (g.id == n.id) return true;
-  }
+bool NeedsAnyOf(int totemMid, const Rewards& goods) {
+  for (const SingleReward& g : goods)
+    if (AiDataCenter::NeedOf(totemMid, g.id) > 0) return true;
   return false;
+}
+
+// What the AI does with a record, by its class. A turn visits every building of every area,
+// so the class is told once per record class and then looked up by its type.
+enum class Kind { None, House, Production, Warehouse, Barracks, Market, AssetMono };
+
+Kind TellKind(const MapBuildingData& md) {
+  if (dynamic_cast<const HouseData*>(&md)) return Kind::House;
+  if (dynamic_cast<const ProductionBuildingData*>(&md)) return Kind::Production;
+  if (dynamic_cast<const WareHouseData*>(&md)) return Kind::Warehouse;
+  if (dynamic_cast<const SoilderHouseData*>(&md)) return Kind::Barracks;
+  if (dynamic_cast<const MarketData*>(&md)) return Kind::Market;
+  if (dynamic_cast<const AssetMonoData*>(&md)) return Kind::AssetMono;
+  return Kind::None;
+}
+
+Kind KindOf(const MapBuildingData& md) {
+  static std::unordered_map<std::type_index, Kind> kinds;
+  const std::type_index type(typeid(md));
+  auto it = kinds.find(type);
+  if (it == kinds.end()) it = kinds.emplace(type, TellKind(md)).first;
+  return it->second;
 }
 
 }  // namespace
@@ -53,26 +74,23 @@ void EnemyAiBuildingFunction::AiExecuteTotemBuilding(int totemMid) {
       i = items.size();
       continue;
     }
-    auto md = std::dynamic_pointer_cast<MapBuildingData>(items[i]);
-    if (!md || md->IsSide || md->IsGarbage) continue;
-    AiSingleBuilding(md);
+    const auto& item = items[i];
+    if (!item || item->IsSide || item->IsGarbage) continue;
+    if (!dynamic_cast<MapBuildingData*>(item.get())) continue;
+    AiSingleBuilding(std::static_pointer_cast<MapBuildingData>(item));
   }
 }
 
 void EnemyAiBuildingFunction::AiSingleBuilding(const std::shared_ptr<MapBuildingData>& md) {
   if (!md) return;
-  if (auto house = std::dynamic_pointer_cast<HouseData>(md)) {
-    AiHouse(house);
-  } else if (auto prod = std::dynamic_pointer_cast<ProductionBuildingData>(md)) {
-    AiProductionBuilding(prod);
-  } else if (auto store = std::dynamic_pointer_cast<WareHouseData>(md)) {
-    AiWarehouse(store);
-  } else if (auto barracks = std::dynamic_pointer_cast<SoilderHouseData>(md)) {
-    AiSoilderHouse(barracks);
-  } else if (auto market = std::dynamic_pointer_cast<MarketData>(md)) {
-    AiMarket(market);
-  } else if (auto asset = std::dynamic_pointer_cast<AssetMonoData>(md)) {
-    AiAssetMono(asset);
+  switch (KindOf(*md)) {
+    case Kind::House: AiHouse(std::static_pointer_cast<HouseData>(md)); break;
+    case Kind::Production: AiProductionBuilding(std::static_pointer_cast<ProductionBuildingData>(md)); break;
+    case Kind::Warehouse: AiWarehouse(std::static_pointer_cast<WareHouseData>(md)); break;
+    case Kind::Barracks: AiSoilderHouse(std::static_pointer_cast<SoilderHouseData>(md)); break;
+    case Kind::Market: AiMarket(std::static_pointer_cast<MarketData>(md)); break;
+    case Kind::AssetMono: AiAssetMono(std::static_pointer_cast<AssetMonoData>(md)); break;
+    case Kind::None: break;
   }
 }
 
@@ -199,11 +217,11 @@ void EnemyAiBuildingFunction::AiAssetMono(const std::shared_ptr<AssetMonoData>& 
   const int totem = amd->BelongTotemMid();
   switch (amd->State) {
     case BuildingState::Idle: {
-      const Rewards assets = amd->AssetNow().View();
-      if (!NeedsAnyOf(AiDataCenter::GetNeeds(totem), assets)) return;
+      const Rewards& assets = amd->AssetNow().View();
+      if (!NeedsAnyOf(totem, assets)) return;
       Rewards more;
       if (!GameTribeAssetManager::EnoughGoodsListInTotem(totem, amd->GraspNeed(), more)) return;
-      AiDataCenter::SendNeedLock(assets, totem);
+      AiDataCenter::SendNeedLock(Rewards(assets), totem);
       amd->heroOnlyId = Const::nullHeroID;
       amd->DeepGet();
       return;

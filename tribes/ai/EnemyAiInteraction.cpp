@@ -10,6 +10,7 @@
 #include "core/services/DevelopHelper.h"
 #include "core/state/GameManager.h"
 #include "core/state/PlayerData.h"
+#include "core/state/RecordKinds.h"
 #include "economy/totem/TotemData.h"
 #include "military/barracks/SoilderHouseData.h"
 #include "military/troop/SoilderItemData.h"
@@ -25,6 +26,17 @@ std::shared_ptr<PartyData> FindParty(const std::string& id) {
   for (const auto& p : GameManager::pdata->Parties)
     if (p && p->PartyId == id) return p;
   return nullptr;
+}
+
+// The tribe of an item in a totem's area. A building takes the tribe of the totem whose area
+// holds it; its owning totem is kept on the record, which spares a search of every totem.
+std::string OwnerOf(MapItemData& item) {
+  auto* building = dynamic_cast<MapBuildingData*>(&item);
+  if (!building || RecordKinds::IsTotem(*building)) return item.PartyId();
+  const int belong = building->BelongTotemMid();
+  if (belong < 0) return Const::WildTotemParyt;
+  auto totem = GameManager::FindTotemRecord(belong);
+  return totem ? totem->PartyId() : item.PartyId();
 }
 
 }  // namespace
@@ -52,7 +64,7 @@ void EnemyAiInteraction::HandleTotemDefence(int totemMid) {
   for (const Dot& tile : td->AffectArea()) {
     GameManager::ItemPtr item;
     if (!GameManager::TryGetItemData(tile, item) || !item || item->IsGarbage) continue;
-    const std::string other = item->PartyId();
+    const std::string other = OwnerOf(*item);
     if (other == party) continue;
     if (GameManager::GetRelationship(party, other)->isBrother) continue;
     enemies.push_back(item);

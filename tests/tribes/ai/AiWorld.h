@@ -126,11 +126,7 @@ class AiWorld : public assetmonotest::AssetMonoWorld {
 
   static int Count(const std::shared_ptr<WareHouseData>& w, const std::string& id) { return w->GetGoodsCount(id); }
 
-  static int NeedOf(int totem, const std::string& id) {
-    for (const SingleReward& r : AiDataCenter::GetNeeds(totem))
-      if (r.id == id) return r.count;
-    return -1;
-  }
+  static int NeedOf(int totem, const std::string& id) { return AiDataCenter::NeedOf(totem, id); }
 };
 
 }  // namespace aiworld

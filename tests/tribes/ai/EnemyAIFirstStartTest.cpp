@@ -107,6 +107,7 @@ TEST_F(AiFirstStart, TheRecordsAreWrittenOnceAndTheStockedSlotIsSaved) {
   ASSERT_TRUE(std::filesystem::exists(SideFile("kiva_1_aiRecord")));
   // The slot on disk already holds the stocked warehouse.
   std::shared_ptr<PlayerData> saved;
+  Util::FinishSave();
   ASSERT_TRUE(Util::Load("kiva_1", saved));
   int food = 0;
   for (const auto& item : saved->MapItemDatas)
