@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/GameSetup.h"
+#include "bench/MapSceneBench.h"
 #include "core/goods/WareHouseData.h"
 #include "core/relations/PartyData.h"
 #include "core/services/Util.h"
@@ -52,17 +53,7 @@ std::vector<char> Bytes(const std::filesystem::path& p) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-void StartMap(std::shared_ptr<PlayerData> state) {
-  engine::World::Reset();
-  engine::World::SetInputHook([] {
-    engine::Input::BeginFrame(engine::Time::unscaledDeltaTime);
-    engine::ProcessUiInput();
-  });
-  GameManager::pdata = std::move(state);
-  hud::RegisterMapScene();
-  engine::World::LoadScene("map");
-  for (int i = 0; i < 5; ++i) engine::World::Frame(1.0f / 60);
-}
+void StartMap(std::shared_ptr<PlayerData> state) { mapbench::LoadMapScene(std::move(state), 5); }
 
 // The player's totems go to the first other tribe that is not the wild party.
 void HandOverThePlayersTotems(PlayerData& pd) {

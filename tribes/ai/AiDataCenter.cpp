@@ -21,19 +21,24 @@ bool Holds(const AiDataCenter::Rewards& list, const std::string& id) {
 
 std::string RunningSlot() { return GameManager::pdata ? std::string(GameManager::pdata->SaveFileName) : std::string(); }
 
+// Files the entry in the totem's list unless the list holds that goods id already.
+void AddFirst(AiDataCenter::Board& board, int totemMid, const SingleReward& sr) {
+  AiDataCenter::Rewards* list = board.Find(totemMid);
+  if (!list) {
+    board.Set(totemMid, {});
+    list = board.Find(totemMid);
+  }
+  if (Holds(*list, sr.id)) return;
+  list->push_back(sr);
+}
+
 }  // namespace
 
 std::string AiDataCenter::SideFileName(const std::string& saveFileName) { return saveFileName + "_aiLogic"; }
 
 void AiDataCenter::SendNeed(const SingleReward& sr, int totemMid) {
   if (sr.id == "people" || sr.id == "active") return;
-  Rewards* list = _totemNeed.Find(totemMid);
-  if (!list) {
-    _totemNeed.Set(totemMid, {});
-    list = _totemNeed.Find(totemMid);
-  }
-  if (Holds(*list, sr.id)) return;
-  list->push_back(sr);
+  AddFirst(_totemNeed, totemMid, sr);
 }
 
 void AiDataCenter::SendNeed(const Rewards& sr, int totemMid) {
@@ -67,15 +72,7 @@ int AiDataCenter::NeedOf(int totemMid, const std::string& goodsId) {
   return lock == locks->end() ? need->count : std::max(0, need->count - lock->count);
 }
 
-void AiDataCenter::SendNeedLock(const SingleReward& sr, int totemMid) {
-  Rewards* list = _needLock.Find(totemMid);
-  if (!list) {
-    _needLock.Set(totemMid, {});
-    list = _needLock.Find(totemMid);
-  }
-  if (Holds(*list, sr.id)) return;
-  list->push_back(sr);
-}
+void AiDataCenter::SendNeedLock(const SingleReward& sr, int totemMid) { AddFirst(_needLock, totemMid, sr); }
 
 void AiDataCenter::SendNeedLock(const Rewards& sr, int totemMid) {
   for (const SingleReward& r : sr) SendNeedLock(r, totemMid);

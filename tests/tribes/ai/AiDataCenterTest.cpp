@@ -5,6 +5,10 @@
 
 #include <filesystem>
 
+#include <unistd.h>
+
+#include "core/rules/DramaConfig.h"
+#include "flow/drama/NewGame.h"
 #include "tests/tribes/ai/AiWorld.h"
 
 namespace {
@@ -100,6 +104,40 @@ TEST_F(AiBoard, CollectingAProductReleasesItsLock) {
   EnemyAiBuildingFunction::AiProductionBuilding(field);
   EXPECT_EQ(NeedOf(2, "wheat"), 40);
   EXPECT_EQ(AiDataCenter::NeedLock().Find(2)->size(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// A new game in a slot where a game with locks was played: its first save holds none.
+TEST(AiBoardNewGame, TheNewGamesFirstSaveHoldsNoLocks) {
+  const auto data = std::filesystem::temp_directory_path() / ("kiva-ai-newgame-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(data);
+  std::filesystem::create_directories(data);
+  engine::Resources::SetRoot(KIVA_RESOURCES_DIR);
+  KivaConfigReader::ConfigReader::Reset();
+  engine::Paths::SetPersistentDataPath(data);
+  tribes::RegisterSavedClasses();
+  tribes::UseRecordClasses();
+  NewGame::ClearAiBoardHook = &AiDataCenter::Reset;
+  Util::SaveAiSideFileHook = &AiDataCenter::SaveToLocal;
+  AiDataCenter::SendNeedLock(SingleReward("wheat", 24), 2);
+
+  auto state = NewGame::Prepare("drama001", 3);
+  ASSERT_NE(state, nullptr);
+  const auto row = KivaConfigReader::DramaConfig::Find("drama001");
+  ASSERT_NE(row, nullptr);
+  NewGame::Begin(state, *row, 3, "青石");
+  std::shared_ptr<AiData> saved;
+  ASSERT_TRUE(Util::Load("kiva_3_aiLogic", saved));
+  EXPECT_TRUE(saved->lists.empty());
+  EXPECT_TRUE(AiDataCenter::NeedLock().empty());
+
+  NewGame::ClearAiBoardHook = nullptr;
+  Util::SaveAiSideFileHook = nullptr;
+  GameManager::Reset();
+  std::filesystem::remove_all(data);
 }
 
 }  // namespace

@@ -172,13 +172,21 @@ TEST_F(AiBuildings, ATreeIsHarvestedOnlyWhileItsGoodsAreNeededAndTheHarvestIsPai
   EXPECT_EQ(Locks(), (std::vector<SingleReward>{{"wood", 10, 0}}));
   EXPECT_EQ(NeedOf(2, "wood"), 0);
 
-  // Collected, the shrub is gone and its lock with it.
+  // Collected, the shrub is gone and its lock with it; the pass still visits every building
+  // listed before the shrub (the hut) and after it (a second hut).
   Round();
   ASSERT_EQ(shrub->State, BuildingState::FilishSth);
+  auto lateHut = AddHouse(100000009, Dot(29, 9), 0);
+  Start();
+  campHut->isOn = false;
   const int wood = Count(campStore, "wood");
   EnemyAiBuildingFunction::AiExecuteTotemBuilding(2);
   EXPECT_EQ(Count(campStore, "wood"), wood + 10);
   EXPECT_TRUE(Locks().empty());
+  GameManager::ItemPtr gone;
+  EXPECT_FALSE(GameManager::TryGetItemData(Dot(28, 6), gone));
+  EXPECT_TRUE(campHut->isOn);
+  EXPECT_TRUE(lateHut->isOn);
 }
 
 TEST(AiRecipes, EveryShippedRecipeIsKeyedByItsResult) {
