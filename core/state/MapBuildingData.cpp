@@ -98,7 +98,8 @@ DamagePackage MapBuildingData::Damage(IAttack* attacker, engine::serial::List<Sk
   if (auto health = Health()) health->Damage(dmg);
   if (IsDead()) Dead(attacker);
   if (auto* record = dynamic_cast<MapItemData*>(attacker)) {
-    StateHooks::onBuildingDamage(record->PartyId(), PartyId(), dmg);
+    // A tribe tearing down its own building moves no relation.
+    if (record->PartyId() != PartyId()) StateHooks::onBuildingDamage(record->PartyId(), PartyId(), dmg);
   } else {
     engine::DevLog::Log("building " + std::to_string(Mid) + " hit by an attacker that is no map item");
   }

@@ -259,9 +259,12 @@ bool SoilderHouseDotData::SendOut(SoilderMissionType mission, Dot originPos, con
       troop->DelegateMid = targetTotemMid;
       break;
   }
-  troop->ExecuteDelegate();
+  // The slot is empty before the troop acts: a troop whose order sends it straight home
+  // (a defence with no enemy about, a target already its tribe's) refills the slot instead of
+  // losing its soldiers to a slot that still counts them.
   CurrentSoilderCount = 0;
   OutSidleSoilderMid = mid;
+  troop->ExecuteDelegate();
   if (auto house = GameManager::GetItemData<SoilderHouseData>(soilderHouseMid)) house->RebindView();
   return true;
 }

@@ -147,8 +147,10 @@ DamagePackage SoilderItemData::Damage(IAttack* attacker, engine::serial::List<Sk
   if (loss < 0) loss = 0;
   if (Health) Health->Damage(loss);
 
+  // A hit within one tribe (hunger) moves no relation: a tribe has none with itself.
   auto* attackerRecord = dynamic_cast<MapItemData*>(attacker);
-  StateHooks::onMovementDamage(attackerRecord ? attackerRecord->PartyId() : std::string(), PartyId(), loss);
+  const std::string attackerParty = attackerRecord ? attackerRecord->PartyId() : std::string();
+  if (attackerParty != PartyId()) StateHooks::onMovementDamage(attackerParty, PartyId(), loss);
   if (enemy && enemy->IsPlayerItem()) StateHooks::addPlayerEvent("kill", loss, PartyId());
 
   // A troop already dead before this hit (its record not yet gone) has nothing more to lose.
@@ -192,8 +194,11 @@ void SoilderItemData::GoTo(Dot d, bool PlayMoveAnimation) {
     if (MapItem* view = Item()) TroopViewHooks::showGoTo(*view, old, d, nullptr, true);
   }
   ActionDone(true);
-  GameManager::RemoveMovementDotData(old);
-  if (auto self = Registered()) GameManager::SetMovementDotData(d, self);
+  auto self = Registered();
+  // The old tile is emptied only while it still files this troop: another unit may have taken it since.
+  if (auto* entry = GameManager::AllMovementDataByDotCache.Find(old); entry && *entry == self)
+    GameManager::RemoveMovementDotData(old);
+  if (self) GameManager::SetMovementDotData(d, self);
 }
 
 void SoilderItemData::GoHome(Dot pos, bool PlayMoveAnimation) {

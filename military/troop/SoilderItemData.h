@@ -2,8 +2,10 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/grid/Dot.h"
+#include "core/grid/PathPackage.h"
 #include "core/grid/SoilderDelegateType.h"
 #include "core/state/IHealth.h"
 #include "core/state/MapItemData.h"
@@ -13,6 +15,8 @@
 #include "military/troop/MovementData.h"
 #include "military/troop/SoilderHealthData.h"
 #include "engine/serial/Saved.h"
+
+class MapBuildingData;
 
 // A troop's state; the record writes only Idle and Finished (the views use the names as animation triggers).
 enum class SoilderState : int {
@@ -109,8 +113,21 @@ class SoilderItemData : public MapItemData, public IHealth, public IAttack {
   void DelegateDefence(int mid, bool executeImmidactely);
   void DelegatePlunder(int mid, bool executeImmidactely);
   void CancelDelegate();
-  // Carries out the standing order (the troops' weekly step fills it in).
-  virtual void ExecuteDelegate() {}
+
+  // ---- The weekly step (TroopStep.cpp).
+  // Eats (and starves), fires the round-start treasures and walks the standing order.
+  void PassOneRound() override;
+  // Carries out the standing order now: the mission's target, then the walk.
+  virtual void ExecuteDelegate();
+  // Plans a path for the request and walks up to the move range, then attacks what stands in
+  // front or enters the target barracks. `time` counts the re-plans; `exeLog` is a developer trace.
+  void DelegateExecute_Go(KivaAstar::PathPackage package, std::string& exeLog, int time);
+  // The weakest troop of another party on the defended totem's area; mid -1 when none.
+  bool CheckDefenceTotemEnemy(int& mid);
+  // The weakest troop of another party within 3 steps; mid -1 when none.
+  bool CheckAroundEnemy(int& mid);
+  // The nearest building record of the totem's area; none for an empty or unknown area.
+  std::shared_ptr<MapBuildingData> GetTotemMinDistanceBuilding(int totemMid);
 
   template <class V>
   void Members(V& v) {
@@ -143,4 +160,14 @@ class SoilderItemData : public MapItemData, public IHealth, public IAttack {
   // is not registered.
   std::shared_ptr<MapItemData> Registered();
   std::string HeroName();
+  // Cancels the order and runs it again as the walk home to the troop's own barracks.
+  void GoHouseNow();
+  // Food runs out: a hunger hit, or the troop dissolves. The HUD log and the player's report hear of it.
+  void Starve();
+  // The troop is dead: its record leaves the game state and its view leaves the map.
+  void RemoveDead();
+  // The weakest troop of another party standing on one of the tiles; -1 when none.
+  int WeakestEnemyOn(const std::vector<Dot>& tiles);
+  // Whether the walk hits the item on the next tile.
+  bool IsAttackable(MapItemData& item);
 };

@@ -29,11 +29,18 @@ struct TroopViewHooks {
   static inline engine::Hook<void(MapItem& view, const engine::serial::List<SkillData>& skills)> showFbx{
       "TroopViewHooks.showFbx"};
 
+  // The view is bound to the record again, to show a new soldier or food count (OnSpwan).
+  static inline engine::Hook<void(MapItem& view)> respawn{"TroopViewHooks.respawn"};
+  // The troop is dead: its view leaves the map, back to the pool (RefreshOnDamage).
+  static inline engine::Hook<void(MapItem& view)> removeDead{"TroopViewHooks.removeDead"};
+
   static void Reset() {
     refreshHealthBar = nullptr;
     showGoTo = nullptr;
     showGoHome = nullptr;
     showDoAttack = nullptr;
     showFbx = nullptr;
+    respawn = nullptr;
+    removeDead = nullptr;
   }
 };

@@ -46,6 +46,8 @@ const LaterSlot kInstalledLater[] = {
     {"TroopViewHooks.showGoHome", "troops on the map: bars, floating effects, orders, attacks"},
     {"TroopViewHooks.showDoAttack", "troops on the map: bars, floating effects, orders, attacks"},
     {"TroopViewHooks.showFbx", "troops on the map: bars, floating effects, orders, attacks"},
+    {"TroopViewHooks.respawn", "troops on the map: bars, floating effects, orders, attacks"},
+    {"TroopViewHooks.removeDead", "troops on the map: bars, floating effects, orders, attacks"},
     {"StateHooks.onBuildingDamage", "relations and diplomacy, tribe death"},
     {"StateHooks.onMovementDamage", "relations and diplomacy, tribe death"},
     {"TotemHooks.partyDead", "relations and diplomacy, tribe death"},

@@ -247,6 +247,9 @@ TEST_F(BuildingKinds, EachKindIsPlacedBuiltOverRoundsAndAcceptedAndTheStateLoads
   // Barracks slots read once, so that the file holds them; the tree's stock copied once.
   std::dynamic_pointer_cast<SoilderHouseData>(placed[1])->Dots();
   std::dynamic_pointer_cast<AssetMonoData>(placed[6])->AssetNow();
+  // Hit points are made from their row on first read, as the loaded copies' are read below;
+  // the big barracks finishes in the last round, before any round reads its health.
+  for (const auto& record : placed) record->CurrentHp();
 
   std::string why;
   ASSERT_TRUE(Util::Save("kinds", GameManager::pdata, &why)) << why;

@@ -77,7 +77,7 @@ TEST_F(BarracksSendOut, EachSlotLeavesWithItsOwnFreeHeroUntilTheOrderIsCovered) 
     house->dot1->CurrentSoilderCount = 30;
     house->dot2->CurrentSoilderCount = 20;
     TroopsWalkOff();
-    EXPECT_EQ(house->GoAttack(2, c.order), c.result);
+    EXPECT_EQ(house->GoAttack(1, c.order), c.result);
     EXPECT_EQ(house->dot1->CurrentSoilderCount, c.left1);
     EXPECT_EQ(house->dot2->CurrentSoilderCount, c.left2);
     for (const auto& t : TroopsOut()) GameManager::CrashMovement(t->Mid);
@@ -111,13 +111,39 @@ TEST_F(BarracksSendOut, ASentSlotBecomesATroopWithItsOrder) {
   EXPECT_EQ(entry.BelongTotemMid, 2);
   EXPECT_EQ(entry.TargetTotemMid, 1);
 
+  // A defence troop of its own totem goes for the weakest intruder in the totem's area.
+  Hero("p9", "h1", "Player");
+  auto intruder = Troop(1500000009, "Player", Dot(45, 15), 5, "p9");
   house->GoDefence(2, 20);
   out = TroopsOut();
   ASSERT_EQ(out.size(), 2u);
   EXPECT_EQ(out[1]->MissionType, SoilderMissionType::Defence);
-  EXPECT_EQ(out[1]->DelegateType, SoilderDelegateType::Null);
-  EXPECT_EQ(out[1]->DelegateMid, 2);
   EXPECT_EQ(out[1]->OriginTotemMid, 2);
+  EXPECT_EQ(out[1]->DelegateType, SoilderDelegateType::KillItem);
+  EXPECT_EQ(out[1]->DelegateMid, intruder->Mid);
+  EXPECT_EQ(house->dot2->CurrentSoilderCount, 0);
+}
+
+// A troop whose order sends it straight back (a defence with no intruder about, an attack on a
+// totem of its own tribe) re-enters its barracks at once: every slot keeps its soldiers and
+// every hero is free again.
+TEST_F(BarracksSendOut, ATroopSentStraightHomeKeepsItsSoldiers) {
+  auto h1 = Hero("p1", "h1", "Party1");
+  auto h2 = Hero("p2", "h1", "Party1");
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round ? "attack on its own totem" : "defence with nobody about");
+    if (round) {
+      house->GoAttack(2, 50);
+    } else {
+      house->GoDefence(2, 50);
+    }
+    EXPECT_EQ(house->dot1->CurrentSoilderCount, 30);
+    EXPECT_EQ(house->dot2->CurrentSoilderCount, 20);
+    EXPECT_TRUE(TroopsOut().empty());
+    EXPECT_FALSE(Mover(house->TilePosition)) << "nobody is left standing on the barracks";
+    EXPECT_TRUE(h1->IsFree());
+    EXPECT_TRUE(h2->IsFree());
+  }
 }
 
 TEST_F(BarracksSendOut, AUnitOnTheBarracksTileKeepsEverySlotHome) {

@@ -209,7 +209,7 @@ TEST_F(Combat, AHungerHitIsTheTroopAgainstItselfAndCountsAsTheplayersKill) {
   EXPECT_EQ(p.damge, 10) << "A / 6 × a·hA / (d·hD)";
   EXPECT_EQ(Ids(mine->Health->Buffs()), std::vector<std::string>{"饿/2"});
   EXPECT_EQ(playerEvents, std::vector<std::string>{"kill/10/Player"});
-  EXPECT_EQ(movementDamage, std::vector<std::string>{"Player>Player:10"});
+  EXPECT_TRUE(movementDamage.empty()) << "a tribe has no relation with itself";
 }
 
 TEST_F(Combat, AHitFromSomethingThatIsNoMapItemIsReportedWithoutAnAttackerParty) {
