@@ -86,6 +86,7 @@ void SetUpGame() {
   military::RegisterMilitaryComponents();
   tribes::InstallMapRecordClasses();
   tribes::InstallRoundSteps();
+  tribes::InstallAiHooks();
   tribes::RegisterTribesComponents();
   editorscene::RegisterEditorComponents();
   ScheduleDevStart();

@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "app/GameSetup.h"
+#include "bench/EvictCaches.h"
 #include "bench/GameWorld.h"
 #include "core/goods/WareHouseData.h"
 #include "core/rules/ConfigReader.h"
@@ -129,13 +130,7 @@ std::shared_ptr<PlayerData> Generate(int count) {
   return pd;
 }
 
-// Evicts the state from the processor's caches by walking a buffer larger than them.
-void EvictCaches() {
-  static std::vector<char> buffer(64u << 20, 1);
-  static unsigned sum = 0;
-  for (std::size_t i = 0; i < buffer.size(); i += 64) sum += static_cast<unsigned char>(buffer[i]++);
-  benchmark::DoNotOptimize(sum);
-}
+using benchcache::EvictCaches;
 
 // The whole game wired as it plays (the host, every layer's round hooks, the saved classes),
 // with the round's save going to a scratch data folder. Every case runs in it, whichever

@@ -103,6 +103,11 @@ class MapManager : public engine::Behaviour {
   // Files a building (isMain: with its footprint's side tiles, its construction started and
   // its view made) or one side tile.
   void SetBuildingIn(const std::shared_ptr<MapBuildingData>& data, bool isMain);
+  // Files a building that stands ready at once (a computer tribe's rebuild): with its side
+  // tiles and its view, without starting a construction.
+  void SetReadyBuildingIn(const std::shared_ptr<MapBuildingData>& data);
+  // Files a building and its footprint's side tiles in the state; no view, no construction.
+  static void FileBuildingWithSides(const std::shared_ptr<MapBuildingData>& data);
   // Files any record without footprint and gives it a view.
   MapItem* SetItemIn(const ItemPtr& data, bool isMovement);
   static bool CanHoldBuildingInTotem(Dot d, int totemMid, bool canBuildInRoad);

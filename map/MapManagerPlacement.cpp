@@ -84,16 +84,31 @@ std::vector<Dot> MapManager::FootprintSideTiles(const std::string& prefabId, Dot
   return out;
 }
 
-void MapManager::SetBuildingIn(const std::shared_ptr<MapBuildingData>& data, bool isMain) {
+void MapManager::FileBuildingWithSides(const std::shared_ptr<MapBuildingData>& data) {
   if (!data) return;
   GameManager::SetBuilding(data, false);
-  if (!isMain) return;
   for (const Dot& tile : FootprintSideTiles(data->PrefabId, data->TilePosition)) {
     auto side = std::make_shared<MapBuildingData>(std::string(data->PrefabId), tile,
                                                   GameManager::GetMid(BuildingType::Side), true, data->Mid);
-    SetBuildingIn(side, false);
+    GameManager::SetBuilding(side, false);
   }
+}
+
+void MapManager::SetBuildingIn(const std::shared_ptr<MapBuildingData>& data, bool isMain) {
+  if (!data) return;
+  if (!isMain) {
+    GameManager::SetBuilding(data, false);
+    return;
+  }
+  FileBuildingWithSides(data);
   data->StartBuilding();
+  LoadOneMapItem(data, false);
+  StateHooks::refreshHud();
+}
+
+void MapManager::SetReadyBuildingIn(const std::shared_ptr<MapBuildingData>& data) {
+  if (!data) return;
+  FileBuildingWithSides(data);
   LoadOneMapItem(data, false);
   StateHooks::refreshHud();
 }

@@ -40,14 +40,6 @@ struct LaterSlot {
 
 // Every slot still empty after the set-up and a map start, and who will fill it.
 const LaterSlot kInstalledLater[] = {
-    {"MapHooks.loadAiSideFile", "the computer tribes' turn and side files"},
-    {"MapHooks.activeEnemyAi", "the computer tribes' turn and side files"},
-    {"MapHooks.aiPassOneRound", "the computer tribes' turn and side files"},
-    {"MapHooks.aiExecute", "the computer tribes' turn and side files"},
-    {"Util.SaveAiSideFileHook", "the computer tribes' turn and side files"},
-    {"NewGame.ClearAiBoardHook", "the computer tribes' turn and side files"},
-    {"ProductionHooks.unlockNeed", "the computer tribes' turn and side files"},
-    {"GameEventManager.partyAttackCommand", "the computer tribes' turn and side files"},
     {"StateHooks.onBuildingDamage", "relations and diplomacy, tribe death"},
     {"StateHooks.onMovementDamage", "relations and diplomacy, tribe death"},
     {"TotemHooks.partyDead", "relations and diplomacy, tribe death"},
@@ -55,7 +47,8 @@ const LaterSlot kInstalledLater[] = {
 };
 
 // A new game of the first chapter, played up to the map as a player would.
-const std::string kStartFirstChapter = startscripts::kNewFirstChapterGame + "expect 1100/\n";
+// The camp's materials as the computer tribes' first start stocks them (1100 and 1510).
+const std::string kStartFirstChapter = startscripts::kNewFirstChapterGame + "expect 2610/\n";
 
 class HookSlotsTest : public testhost::GameScriptTest {
  protected:

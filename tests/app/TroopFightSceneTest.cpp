@@ -61,7 +61,8 @@ class TroopFightScene : public testhost::GameScriptTest {
 };
 
 TEST_F(TroopFightScene, ThePlayersTroopAttacksAnotherTribesAndFallsToItsAnswer) {
-  ASSERT_EQ(Run(startscripts::kNewFirstChapterGame + "expect 1100/\n"), 0) << out.str() << err.str();
+  // The camp's materials as the computer tribes' first start stocks them (1100 and 1510).
+  ASSERT_EQ(Run(startscripts::kNewFirstChapterGame + "expect 2610/\n"), 0) << out.str() << err.str();
   ASSERT_NE(MainPage::Instance, nullptr);
   const std::string player = GameManager::PlayerPartyId();
   auto myHero = FreeHero(player);

@@ -144,7 +144,10 @@ TEST_F(TroopWeekScene, ASlotRecruitsAndAStarvingTroopWalksThenDissolves) {
     PlayRound();
     if (HasFatalFailure()) return;
     const int soldiers = barracks->TotalSoilderCount();
-    EXPECT_EQ(SoldierText(), "士兵:" + std::to_string(soldiers)) << "the HUD counts the barracks' slots";
+    // The camp's first barracks came full from the first start: the HUD counts both.
+    int campSoldiers = 0;
+    for (const auto& b : GameManager::GetTotemSoilderHouses(camp)) campSoldiers += b->TotalSoilderCount();
+    EXPECT_EQ(SoldierText(), "士兵:" + std::to_string(campSoldiers)) << "the HUD counts the barracks' slots";
     if (soldiers > soldiersBefore) ++risingRounds;
     EXPECT_GE(soldiers, soldiersBefore);
     soldiersBefore = soldiers;

@@ -148,8 +148,10 @@ TEST_F(HeadlessMapGame, ATapOpensTheMenuAndEachRoundLeavesTheSlotWritten) {
   Send("tap-tile 10 10\nexpect 茅屋((10,10))\nexpect 进入\n");
   for (int round = 1; round <= 3; ++round) {
     // The round's log line goes to the HUD's message log, which a new user's settings keep hidden.
-    Send("click nextRoundBtn\nexpect-not 进入\nframes 9\nexpect 平静的一周"
-         "\nclick 好的\nframes 2\nexpect-not 平静的一周\nexpect 1年3月" + std::to_string(round + 1) + "周\n");
+    // The weekly report closes each round: the camp's house, filled at the first start, eats,
+    // so the report tells of it rather than of a calm week.
+    Send("click nextRoundBtn\nexpect-not 进入\nframes 9\nexpect 人口情况"
+         "\nclick 好的\nframes 2\nexpect-not 人口情况\nexpect 1年3月" + std::to_string(round + 1) + "周\n");
     ASSERT_TRUE(SlotReaches(round + 1)) << "round " << round << "\n" << Output();
   }
   Send("quit\n");

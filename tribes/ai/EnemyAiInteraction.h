@@ -1,0 +1,64 @@
+#pragma once
+// The computer tribes' military orders to their barracks: a totem's defence against intruders
+// in its area, a raid on the player's nearest totem and the tutorial's scripted attack. Every
+// command picks barracks nearest first and uses the barracks' own dispatch.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/state/OrderedMap.h"
+
+class MapItemData;
+class SoilderHouseData;
+struct Dot;
+
+class EnemyAiInteraction {
+ public:
+  struct TotemPair {
+    int TotemHostMid = 0;
+    int TotemClientMid = 0;
+    int Distance = 0;
+    TotemPair() = default;
+    TotemPair(int host, int client, int distance) : TotemHostMid(host), TotemClientMid(client), Distance(distance) {}
+  };
+
+  // Map start: every intruder flag goes.
+  static void Active();
+  // Start of the AI turn: every flag back to false.
+  static void PreExecute();
+  // Intruders seen in the totem's area this turn (false for a totem never flagged).
+  static bool TotemExistEnemy(int totemMid);
+
+  // Looks for troops and wagons of non-allied tribes in the area of a computer tribe's totem;
+  // when there are some, flags the totem and sends its barracks against them.
+  static void HandleTotemDefence(int totemMid);
+  static void ExecuteDefenceAttack(int totemMid, const std::vector<std::shared_ptr<MapItemData>>& enemies);
+
+  // The nearest totems of two tribes (Manhattan distance of their tiles; first pair met wins
+  // ties). False when either tribe holds no totem.
+  static bool GetMinDistanceTwoTotemBetweentParties(const std::string& hostId, const std::string& clientId,
+                                                    TotemPair& pair);
+  // The hit points of the totem's barracks buildings.
+  static int GetTotemSoilderPower(int totemMid);
+
+  // The raid: refused when the nearest totems are 50 tiles or more apart, when a sent-out troop
+  // of the attacker already targets either totem, when the attacker's soldiers at home fall
+  // below 3/5 of its recorded count, or when the totem has no layout record.
+  static void PartyPlunderCommand(const std::string& attackerPartyId, const std::string& victimPartyId);
+  static void ExecuteTotemSmallAttack(int attackTotemMid, int victimTotemMid);
+  // The scripted attack: soldiers sent until they match the victim totem's barracks' hit points.
+  static void PartyAttackCommand(const std::string& attackerPartyId, const std::string& victimPartyId);
+  static void ExecuteTotemAttack(int attackTotemMid, int victimTotemMid);
+
+  static void AddLog(const std::string& text);
+  static void Log(const std::string& text);
+
+  static void Reset();
+
+ private:
+  // The totem's barracks in area order, sorted by distance to `target`; equal distances keep
+  // their order.
+  static std::vector<std::shared_ptr<SoilderHouseData>> BarracksNearestTo(int totemMid, Dot target);
+  static OrderedMap<int, bool> _aiTotemExistEnemy;
+  static std::string logStr;
+};
