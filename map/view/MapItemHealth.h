@@ -37,6 +37,25 @@ class HealthBar : public engine::Behaviour {
   bool bound_ = false;
 };
 
+// The colour states of a unit's bar (troops and wagons) and their painting: a bar class with
+// SetIdleColor, SetGrey and SetEnemy; another state keeps the colours, no bar does nothing.
+namespace unitbar {
+inline constexpr int kMayAct = 1;
+inline constexpr int kActed = 2;
+inline constexpr int kEnemy = 3;
+
+template <class Bar>
+void Paint(Bar* bar, int state) {
+  if (!bar) return;
+  switch (state) {
+    case kMayAct: bar->SetIdleColor(); break;
+    case kActed: bar->SetGrey(); break;
+    case kEnemy: bar->SetEnemy(); break;
+    default: break;
+  }
+}
+}  // namespace unitbar
+
 class MapItemHealth : public engine::Behaviour {
  public:
   // The bar object of the view; may be absent.

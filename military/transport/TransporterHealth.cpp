@@ -93,14 +93,7 @@ void TransporterHealth::Refresh(const std::shared_ptr<HealthData>& d) {
 
 void TransporterHealth::Refresh(const std::shared_ptr<HealthData>& d, int state) {
   Refresh(d);
-  TransporterHealthBar* bar = WagonBar();
-  if (!bar) return;
-  switch (state) {
-    case kMayAct: bar->SetIdleColor(); break;
-    case kActed: bar->SetGrey(); break;
-    case kEnemy: bar->SetEnemy(); break;
-    default: break;
-  }
+  unitbar::Paint(WagonBar(), state);
 }
 
 void TransporterHealth::InitGoods(const engine::serial::List<SingleReward>& sr) {

@@ -11,14 +11,7 @@ void SoilderItemHealth::Refresh(const std::shared_ptr<HealthData>& d) {
 
 void SoilderItemHealth::Refresh(const std::shared_ptr<HealthData>& d, int state) {
   Refresh(d);
-  SoilderItemUI* bar = TroopBar();
-  if (!bar) return;
-  switch (state) {
-    case kMayAct: bar->SetIdleColor(); break;
-    case kActed: bar->SetGrey(); break;
-    case kEnemy: bar->SetEnemy(); break;
-    default: break;
-  }
+  unitbar::Paint(TroopBar(), state);
 }
 
 int SoilderItemHealth::StateOf(SoilderItemData& troop) {

@@ -14,9 +14,9 @@ class SoilderItemUI;
 class SoilderItemHealth : public MapItemHealth {
  public:
   // The bar's colour states.
-  static constexpr int kMayAct = 1;
-  static constexpr int kActed = 2;
-  static constexpr int kEnemy = 3;
+  static constexpr int kMayAct = unitbar::kMayAct;
+  static constexpr int kActed = unitbar::kActed;
+  static constexpr int kEnemy = unitbar::kEnemy;
 
   // Keeps the record and shows it on the bar, whatever the hit points.
   void Refresh(const std::shared_ptr<HealthData>& d) override;
