@@ -30,8 +30,9 @@ void MapItem::OnSpwan(std::shared_ptr<MapItemData> d) {
 void MapItem::ShowOperations(Dot t) {
   if (!MapManager::Instance) return;
   MapOperations shown;
-  for (const auto& [label, action] : Operations) {
-    shown.emplace_back(label, [action](Dot at) {
+  for (const auto& operation : Operations) {
+    const auto& action = operation.second;
+    shown.emplace_back(operation.first, [action](Dot at) {
       if (MapManager::Instance) MapManager::Instance->HideBuildingClickUi();
       action(at);
     });
