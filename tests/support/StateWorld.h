@@ -3,6 +3,8 @@
 // have in common: a fresh resource folder of the test's own for private rule tables, a new game
 // state with its tribes, the upward calls they all record, and the records every one of them
 // places (totems over a square area, warehouse stock, heroes).
+#include <thread>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -15,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "core/services/Util.h"
 #include "core/goods/WareHouseData.h"
 #include "core/relations/PartyData.h"
 #include "core/rules/ConfigReader.h"
@@ -52,12 +55,17 @@ inline void UseRoot(const std::filesystem::path& root) {
   KivaConfigReader::ConfigReader::Reset();
 }
 
-// Back to the shipped resources; the folder and the log sink go.
+// Back to the shipped resources; the folder and the log sink go. A slot file still on its way
+// to the disk (the writer thread of a background save) is waited for first, so the folder is
+// not removed under it.
 inline void LeaveRoot(const std::filesystem::path& root) {
   engine::DevLog::SetSink(nullptr);
   engine::Resources::SetRoot(KIVA_RESOURCES_DIR);
   KivaConfigReader::ConfigReader::Reset();
-  std::filesystem::remove_all(root);
+  for (int waited = 0; waited < 5000 && Util::SaveWriting(); ++waited)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  std::error_code ec;
+  std::filesystem::remove_all(root, ec);
 }
 
 // Errors go to `errors`, everything else to `logs`.
