@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/EffectCommands.h"
+#include "core/services/DevTools.h"
 #include "core/services/EventCenter.h"
 #include "core/services/Util.h"
 #include "core/state/GameManager.h"
@@ -722,6 +723,16 @@ bool HeadlessDriver::RunLine(std::string_view raw, std::string& error) {
   if (cmd == "slide") return slide(args, error);
   if (auto checked = drivermap::Run(cmd, words(args), error)) return *checked;
   if (auto checked = driverbarracks::Run(cmd, words(args), error)) return *checked;
+  if (cmd == "dev-panel") {
+    // A dialog no game path opens, in a developer run only: dev-panel NAME [TRIBE].
+    const auto w = words(args);
+    if (w.empty() || w.size() > 2) {
+      error = "expected dev-panel NAME [TRIBE]";
+      return false;
+    }
+    return devtools::OpenPanel(std::string(w[0]), w.size() == 2 ? std::string(w[1]) : std::string(), error) &&
+           frames(1, error);
+  }
   if (effectcommands::Handles(cmd)) return effectcommands::Run(cmd, words(args), error) && frames(1, error);
   if (troopcommands::Handles(cmd)) return troopcommands::Run(cmd, words(args), error) && frames(1, error);
   if (cmd == "drag") {

@@ -1,4 +1,5 @@
 // The game executable: a window by default, or headless with a script of player actions.
+#include <charconv>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include "app/ArtInventory.h"
 #include "app/GameSetup.h"
 #include "app/HeadlessDriver.h"
+#include "core/services/DevTools.h"
 #include "core/services/Util.h"
 #include "editor/EditorScene.h"
 #include "editor/GameMapEditorSave.h"
@@ -42,6 +44,12 @@ const char* kUsage = R"(usage: kiva [options]
                         instead of the start scene; it edits RAW/dramas/ID.txt
   --raw-dir DIR         the folder of raw shipped files the editor writes (default: raw in
                         the data folder)
+  --dev                 the developer switch (also KIVA_DEV=1): the map scene's cheat list
+                        (Tab) and the script line dev-panel
+  --dev-scene NAME      open one developer scene instead of the start scene (implies --dev);
+                        list: print their names and exit
+  --drama ID            the scenario a developer scene works on
+  --area N              the area a developer scene works on
   --list-art            print every picture and sound clip the game asks for, where it is
                         named and whether its file exists; exits 1 when any is missing
   --help                this text
@@ -100,6 +108,8 @@ Script lines (blank lines and # comments are ignored):
   expect-text PATH TEXT         the visible text at the end of PATH shows exactly TEXT
   dump                          print the visible controls (and the map's road pieces)
   screenshot FILE               PNG of the frame (window only)
+  dev-panel NAME [TRIBE]        open a dialog no game screen reaches, for TRIBE where it asks
+                                for one (only with --dev)
   quit
 In the window, where frames take real time, click, click-path, expect and expect-not wait up
 to 5 seconds for what they look for (a panel may still be opening or closing). Headless frames
@@ -115,6 +125,9 @@ struct Options {
   bool listArt = false;
   bool editor = false;
   std::string editorId;
+  bool dev = false;
+  std::string devScene;
+  devtools::SceneArgs devArgs;
   std::string rawDir;
   std::string script;
   engine::HostOptions host;
@@ -144,6 +157,22 @@ std::optional<Options> parse(int argc, char** argv) {
       o.editor = true;
       // The id is optional: the next word, unless it is another option.
       if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) o.editorId = args[++i];
+    } else if (a == "--dev") {
+      o.dev = true;
+    } else if (a == "--dev-scene") {
+      if (!value(o.devScene)) return std::nullopt;
+      o.dev = true;
+    } else if (a == "--drama") {
+      if (!value(o.devArgs.dramaId)) return std::nullopt;
+    } else if (a == "--area") {
+      if (!value(v)) return std::nullopt;
+      int n = 0;
+      auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+      if (ec != std::errc() || end != v.data() + v.size() || n < 0) {
+        std::cerr << "kiva: --area needs a whole number of 0 or more\n";
+        return std::nullopt;
+      }
+      o.devArgs.area = n;
     } else if (a == "--raw-dir") {
       if (!value(o.rawDir)) return std::nullopt;
     } else if (a == "--list-art") {
@@ -177,7 +206,9 @@ std::optional<Options> parse(int argc, char** argv) {
 
 // Runs the script given by the options, or plays until the window closes.
 int runGame(const Options& o) {
-  engine::World::LoadScene(o.editor ? "editor" : "start");
+  engine::World::LoadScene(!o.devScene.empty() ? devtools::EngineSceneName(o.devScene)
+                           : o.editor         ? "editor"
+                                              : "start");
   if (o.script.empty()) {
     engine::Host::Run();
     return 0;
@@ -238,6 +269,20 @@ int main(int argc, char** argv) {
       return 2;
     }
     editorscene::RegisterEditorScene(options->editorId);
+  }
+  devtools::SetEnabled(options->dev || devtools::EnvironmentAsks());
+  devtools::SetArgs(options->devArgs);
+  if (options->devScene == "list") {
+    for (const auto& e : devtools::Scenes()) std::cout << e.name << "  " << e.what << "\n";
+    return 0;
+  }
+  if (!options->devScene.empty()) {
+    const devtools::SceneEntry* scene = devtools::FindScene(options->devScene);
+    if (!scene) {
+      std::cerr << "kiva: no developer scene " << options->devScene << " (--dev-scene list names them)\n";
+      return 2;
+    }
+    engine::World::RegisterScene(devtools::EngineSceneName(scene->name), scene->build);
   }
   // Temporary files of saves cut short by an earlier run; only the game that holds the data
   // folder may clear them (keep this after anything that checks the folder is ours).
