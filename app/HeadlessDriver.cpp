@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/EffectCommands.h"
+#include "app/RelationCommands.h"
 #include "core/services/EventCenter.h"
 #include "core/services/Util.h"
 #include "core/state/GameManager.h"
@@ -723,6 +724,7 @@ bool HeadlessDriver::RunLine(std::string_view raw, std::string& error) {
   if (auto checked = drivermap::Run(cmd, words(args), error)) return *checked;
   if (auto checked = driverbarracks::Run(cmd, words(args), error)) return *checked;
   if (effectcommands::Handles(cmd)) return effectcommands::Run(cmd, words(args), error) && frames(1, error);
+  if (relationcommands::Handles(cmd)) return relationcommands::Run(cmd, words(args), error) && frames(1, error);
   if (troopcommands::Handles(cmd)) return troopcommands::Run(cmd, words(args), error) && frames(1, error);
   if (cmd == "drag") {
     if (!numbers(args, 5, n, error, "drag SX1 SY1 SX2 SY2 FRAMES")) return false;

@@ -75,14 +75,8 @@ void AlliancePanel::RefreshSuccessValue(const std::shared_ptr<HeroData>&) {
 
 void AlliancePanel::Go(int successValue) {
   if (!eData) return;
-  if (diplomacy::PickedHeroId(heroBox).empty()) {
-    diplomacy::ReporterTip("点击下方【点击任命】，选择此次外交的执行将领，之后才能执行");
-    return;
-  }
-  diplomacy::Confirm(*this, "同盟", "确定要执行此操作吗?", [this, successValue] {
-    ExecuteAlliance(successValue);
-    diplomacy::AfterAct(*this, eData->PartyId);
-  });
+  diplomacy::ConfirmAct(*this, heroBox, "点击下方【点击任命】，选择此次外交的执行将领，之后才能执行", "同盟",
+                        "确定要执行此操作吗?", eData->PartyId, [this, successValue] { ExecuteAlliance(successValue); });
 }
 
 void AlliancePanel::ExecuteAlliance(int successValue) {

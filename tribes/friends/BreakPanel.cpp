@@ -44,14 +44,8 @@ void BreakPanel::Refresh(const std::any& data) {
 
 void BreakPanel::Go() {
   if (!eData) return;
-  if (diplomacy::PickedHeroId(heroBox).empty()) {
-    diplomacy::ReporterTip("点击下方【点击任命】，选择此次外交的执行将领，之后才能执行");
-    return;
-  }
-  diplomacy::Confirm(*this, "断绝", "确定要执行此操作吗?", [this] {
-    ExecuteBreak();
-    diplomacy::AfterAct(*this, eData->PartyId);
-  });
+  diplomacy::ConfirmAct(*this, heroBox, "点击下方【点击任命】，选择此次外交的执行将领，之后才能执行", "断绝",
+                        "确定要执行此操作吗?", eData->PartyId, [this] { ExecuteBreak(); });
 }
 
 void BreakPanel::ExecuteBreak() {

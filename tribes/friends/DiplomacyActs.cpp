@@ -39,6 +39,18 @@ void Confirm(PanelBase& panel, const std::string& title, const std::string& text
                              producingpanel::WhileOpen(panel.gameObject(), std::move(yes)), "是的", "不", nullptr));
 }
 
+void ConfirmAct(PanelBase& panel, const HeroSelectBox* heroBox, const std::string& noHeroTip, const std::string& title,
+                const std::string& text, const std::string& partyId, std::function<void()> act) {
+  if (PickedHeroId(heroBox).empty()) {
+    ReporterTip(noHeroTip);
+    return;
+  }
+  Confirm(panel, title, text, [&panel, partyId, act = std::move(act)] {
+    act();
+    AfterAct(panel, partyId);
+  });
+}
+
 void AfterAct(PanelBase& panel, const std::string& partyId) {
   if (MainPage::Instance) MainPage::Instance->RefreshUI();
   if (FriendPanel* screen = FriendPanel::Instance) {

@@ -35,6 +35,11 @@ void ResultTip(const std::string& text);
 // pop-up and leaves the panel as it is.
 void Confirm(PanelBase& panel, const std::string& title, const std::string& text, std::function<void()> yes);
 
+// The act's guard: without an appointed hero only the tip `noHeroTip`; otherwise the
+// confirmation, whose "是的" runs `act` and then the steps after an act (AfterAct).
+void ConfirmAct(PanelBase& panel, const HeroSelectBox* heroBox, const std::string& noHeroTip, const std::string& title,
+                const std::string& text, const std::string& partyId, std::function<void()> act);
+
 // After an act: the HUD redrawn when there is one, the relation screen (while it is open)
 // listed again with the tribe in its detail, and the act panel closed.
 void AfterAct(PanelBase& panel, const std::string& partyId);

@@ -94,6 +94,11 @@ void FriendPanel::Init(const std::any& data) {
   PanelBase::Init(data);
 }
 
+void FriendPanel::Close() {
+  if (Instance == this) Instance = nullptr;
+  PanelBase::Close();
+}
+
 void FriendPanel::Refresh(const std::any& data) {
   PanelBase::Refresh(data);
   LoadEnemyItems();

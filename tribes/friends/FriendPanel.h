@@ -25,7 +25,7 @@ enum class RelationBand { hate, danger, normal, good, love };
 
 class FriendPanel : public PanelBase {
  public:
-  // The open relation screen; none while no relation screen is open.
+  // The open relation screen; none while no relation screen is open (cleared as it closes).
   static inline FriendPanel* Instance = nullptr;
 
   FriendPanelDetail* detail = nullptr;
@@ -47,6 +47,8 @@ class FriendPanel : public PanelBase {
 
   void Init(const std::any& data) override;
   void Refresh(const std::any& data) override;
+  // A closing screen is no longer the open one, also during its closing animation.
+  void Close() override;
   // Rebuilds the listing; the detail area is empty afterwards.
   void LoadEnemyItems();
 

@@ -60,14 +60,9 @@ void GivePanel::Go() {
     TipPop("当前区域没有足够所需的物资来进行这个操作。", "提示");
     return;
   }
-  if (diplomacy::PickedHeroId(heroBox).empty()) {
-    diplomacy::ReporterTip("点击左上角【点击任命】，选择此次外交的执行将领后才能执行");
-    return;
-  }
-  diplomacy::Confirm(*this, "赠送", "确定要执行这次赠送?", [this] {
-    ExecuteGiving();
-    diplomacy::AfterAct(*this, eData->PartyId);
-  });
+  // The goods are tested before the hero.
+  diplomacy::ConfirmAct(*this, heroBox, "点击左上角【点击任命】，选择此次外交的执行将领后才能执行", "赠送",
+                        "确定要执行这次赠送?", eData->PartyId, [this] { ExecuteGiving(); });
 }
 
 void GivePanel::ExecuteGiving() {

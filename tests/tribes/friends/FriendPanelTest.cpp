@@ -258,6 +258,7 @@ TEST_F(FriendPanelTest, TogglingARowShowsItsTribeAndTheInstanceGoesWithTheScreen
   EXPECT_EQ(p->itemList.size(), made);
   EXPECT_EQ(p->detail->shown, nullptr);
   p->Close();
+  EXPECT_EQ(FriendPanel::Instance, nullptr) << "gone at the close, not only once destroyed";
   Step(40);
   EXPECT_EQ(FriendPanel::Instance, nullptr);
 }
