@@ -90,6 +90,7 @@ void SetUpGame() {
   tribes::InstallRoundSteps();
   tribes::InstallAiHooks();
   tribes::RegisterTribesComponents();
+  tribes::InstallInteractBox();
   editorscene::RegisterEditorComponents();
   ScheduleDevStart();
 }

@@ -16,6 +16,7 @@
 
 #include "app/EffectCommands.h"
 #include "core/services/DevTools.h"
+#include "app/RelationCommands.h"
 #include "core/services/EventCenter.h"
 #include "core/services/Util.h"
 #include "core/state/GameManager.h"
@@ -734,6 +735,7 @@ bool HeadlessDriver::RunLine(std::string_view raw, std::string& error) {
            frames(1, error);
   }
   if (effectcommands::Handles(cmd)) return effectcommands::Run(cmd, words(args), error) && frames(1, error);
+  if (relationcommands::Handles(cmd)) return relationcommands::Run(cmd, words(args), error) && frames(1, error);
   if (troopcommands::Handles(cmd)) return troopcommands::Run(cmd, words(args), error) && frames(1, error);
   if (cmd == "drag") {
     if (!numbers(args, 5, n, error, "drag SX1 SY1 SX2 SY2 FRAMES")) return false;

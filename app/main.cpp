@@ -95,6 +95,8 @@ Script lines (blank lines and # comments are ignored):
                                 a troop of SOLDIERS stands on X,Y, its view there with its bar
                                 showing SOLDIERS; none: no troop record or view on the tile
   fbx-damage X Y NUM            a damage number rising from tile X,Y
+  relation TRIBE VALUE [allied] the player's relation with TRIBE (Party1, ...) becomes VALUE
+                                (0 to 100), allied or not
   expect-slot X Y INDEX N [hiring|idle]
                                 slot INDEX of the barracks on X,Y holds N soldiers (and recruits)
   finish-scenario ID            the user file records scenario ID as finished (opens the next one)
