@@ -1,13 +1,13 @@
 #include "editor/dev/EditSoilderManager.h"
 
 #include "core/services/Util.h"
+#include "editor/dev/DevTextFile.h"
 #include "editor/panels/GameEditorWidgets.h"
 #include "engine/DevLog.h"
 #include "engine/FileRead.h"
 #include "engine/Input.h"
 #include "engine/Paths.h"
 #include "engine/Template.h"
-#include "engine/serial/AtomicFile.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/EventSystem.h"
@@ -230,10 +230,7 @@ bool EditSoilderManager::SaveChange() {
 void EditSoilderManager::Write() { WriteIn(wavefile::Write(data)); }
 
 void EditSoilderManager::WriteIn(const std::string& str) {
-  std::string why;
-  const auto* bytes = reinterpret_cast<const std::uint8_t*>(str.data());
-  if (!engine::serial::WriteFileAtomic(FilePath(), std::span<const std::uint8_t>(bytes, str.size()), &why)) {
-    engine::DevLog::Error("the wave file was not written: " + why);
+  if (!devtext::WriteWhole(FilePath(), str)) {
     Util::TitlePop("兵潮文件写入失败");
     return;
   }

@@ -1,16 +1,14 @@
 #include "editor/dev/EnemyEdit.h"
 
-#include <charconv>
-
 #include "core/relations/PartyData.h"
 #include "core/services/Util.h"
 #include "core/state/HeroData.h"
+#include "editor/dev/DevTextFile.h"
 #include "editor/panels/GameEditorWidgets.h"
 #include "engine/DevLog.h"
 #include "engine/FileRead.h"
 #include "engine/Paths.h"
 #include "engine/Template.h"
-#include "engine/serial/AtomicFile.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -20,20 +18,6 @@
 #include "military/lineup/BattleModeRecords.h"
 
 namespace {
-
-std::vector<std::string> SplitLines(const std::string& text) {
-  std::vector<std::string> out;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t at = text.find('\n', start);
-    if (at == std::string::npos) {
-      out.push_back(text.substr(start));
-      return out;
-    }
-    out.push_back(text.substr(start, at - start));
-    start = at + 1;
-  }
-}
 
 // A tribe record from one line: the first cell is its id, the second its level (0 when that
 // is no whole number). A leading byte-order mark belongs to the file, not to the id.
@@ -47,8 +31,7 @@ std::shared_ptr<PartyData> TribeOfLine(std::string_view line) {
     std::string_view cell = line.substr(comma + 1);
     cell = cell.substr(0, cell.find(','));
     int lv = 0;
-    auto [p, ec] = std::from_chars(cell.data(), cell.data() + cell.size(), lv);
-    if (ec == std::errc() && p == cell.data() + cell.size() && !cell.empty()) party->Lv = lv;
+    if (editorwidgets::ParseInt(std::string(cell), lv)) party->Lv = lv;
   }
   return party;
 }
@@ -179,7 +162,7 @@ bool EnemyEdit::ReadConfig() {
     if (nameTxt) nameTxt->text = "读不到部落文件 " + FilePath();
     return false;
   }
-  lines_ = SplitLines(*text);
+  for (std::string_view line : devtext::Split(*text, '\n')) lines_.emplace_back(line);
   for (const std::string& line : lines_) {
     if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
     datas.push_back(TribeOfLine(line));
@@ -248,10 +231,7 @@ void EnemyEdit::WriteIn() {
   }
   std::string text;
   for (std::size_t i = 0; i < lines_.size(); ++i) text += (i ? "\n" : "") + lines_[i];
-  std::string why;
-  const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-  if (!engine::serial::WriteFileAtomic(FilePath(), std::span<const std::uint8_t>(bytes, text.size()), &why)) {
-    engine::DevLog::Error("the tribe file was not written: " + why);
+  if (!devtext::WriteWhole(FilePath(), text)) {
     Util::TitlePop("部落文件写入失败");
     return;
   }

@@ -1,29 +1,10 @@
 #include "editor/dev/WaveFile.h"
 
-#include <charconv>
+#include "editor/dev/DevTextFile.h"
+#include "editor/panels/GameEditorWidgets.h"
 
 namespace wavefile {
 namespace {
-
-std::vector<std::string_view> Split(std::string_view s, char sep) {
-  std::vector<std::string_view> out;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t at = s.find(sep, start);
-    if (at == std::string_view::npos) {
-      out.push_back(s.substr(start));
-      return out;
-    }
-    out.push_back(s.substr(start, at - start));
-    start = at + 1;
-  }
-}
-
-bool WholeNumber(std::string_view text, int& out) {
-  const char* end = text.data() + text.size();
-  auto [p, ec] = std::from_chars(text.data(), end, out);
-  return !text.empty() && ec == std::errc() && p == end;
-}
 
 // Only a member's name counts as a type here, never its number.
 bool TypeByName(std::string_view text, HeroType& out) {
@@ -36,15 +17,16 @@ bool TypeByName(std::string_view text, HeroType& out) {
 bool ParseGroup(std::string_view field, int index, EditSoilderGroupData& group, std::string& why) {
   group.index = index;
   if (field == "0") return true;
-  for (std::string_view soldier : Split(field, '$')) {
-    const auto parts = Split(soldier, '*');
+  for (std::string_view soldier : devtext::Split(field, '$')) {
+    const auto parts = devtext::Split(soldier, '*');
     if (parts.size() != 4) {
       why = "group " + std::to_string(index) + ": soldier \"" + std::string(soldier) + "\" is not id*lv*type*people";
       return false;
     }
     EditSingleSoilderData s;
     s.id = std::string(parts[0]);
-    if (!WholeNumber(parts[1], s.lv) || !WholeNumber(parts[3], s.people)) {
+    using editorwidgets::ParseInt;
+    if (!ParseInt(std::string(parts[1]), s.lv) || !ParseInt(std::string(parts[3]), s.people)) {
       why = "group " + std::to_string(index) + ": level or head count of \"" + std::string(soldier) + "\" is no whole number";
       return false;
     }
@@ -62,13 +44,13 @@ bool ParseGroup(std::string_view field, int index, EditSoilderGroupData& group, 
 bool Parse(std::string_view text, std::vector<EditEnemyData>& out, std::string& error) {
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   std::vector<EditEnemyData> read;
-  const auto lines = Split(text, '\n');
+  const auto lines = devtext::Split(text, '\n');
   for (std::size_t n = 0; n < lines.size(); ++n) {
     std::string_view line = lines[n];
     if (line.ends_with('\r')) line.remove_suffix(1);
     if (line.find_first_not_of(" \t") == std::string_view::npos) continue;
     const std::string where = "line " + std::to_string(n + 1) + ": ";
-    const auto fields = Split(line, ',');
+    const auto fields = devtext::Split(line, ',');
     if (fields.size() < 2 + kGroups) {
       error = where + std::to_string(fields.size()) + " fields, an enemy needs 17 (id, name, 15 groups)";
       return false;

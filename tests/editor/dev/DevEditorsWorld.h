@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "core/state/MapBuildingData.h"
 #include "editor/EditorFixture.h"
 #include "editor/dev/DevScenes.h"
 #include "engine/World.h"
