@@ -147,8 +147,6 @@ void EditSoilderManager::OnDestroy() {
 void EditSoilderManager::Update() {
   // While a field takes the typing, an S is a letter of it.
   if (engine::Input::GetKeyDown("s") && !TypingIntoAField()) SaveByKey();
-  // Q is read and does nothing.
-  (void)engine::Input::GetKeyDown("q");
 }
 
 std::string EditSoilderManager::FilePath() { return (engine::Paths::StreamingAssetsPath() / wavefile::kFileName).string(); }
