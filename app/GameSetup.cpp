@@ -6,9 +6,12 @@
 
 #include "app/HeadlessDriver.h"
 
+#include "core/services/DevTools.h"
 #include "core/ui/CoreUiComponents.h"
 #include "economy/EconomyKinds.h"
 #include "editor/EditorScene.h"
+#include "editor/dev/DevScenes.h"
+#include "editor/dev/CheatLister.h"
 #include "editor/GameMapEditor.h"
 #include "economy/EconomySetup.h"
 #include "economy/RecordClasses.h"
@@ -61,7 +64,10 @@ void ScheduleDevStart() {
 void SetUpGame() {
   // The start flow registers the start scene at every call: a world reset forgets scenes.
   flow::SetUpFlow();
-  hud::RegisterMapScene();
+  // A developer run's map scene also carries the cheat key (Tab).
+  hud::RegisterMapScene([] {
+    if (devtools::Enabled()) cheats::AddCheatCode();
+  });
   // The script driver's tile lookup, also after a test has taken it away.
   InstallTileToScreen();
   // The houses' people figures go to the weekly report.
@@ -92,6 +98,8 @@ void SetUpGame() {
   tribes::RegisterTribesComponents();
   tribes::InstallInteractBox();
   editorscene::RegisterEditorComponents();
+  devscenes::RegisterDevComponents();
+  devscenes::RegisterDevScenes();
   ScheduleDevStart();
 }
 

@@ -249,9 +249,20 @@ bool HeadlessDriver::press(bool byPath, std::string_view key, std::string& error
   return tap(reachable[0].center(), error);
 }
 
-bool HeadlessDriver::type(const std::string& text, std::string& error) {
+bool HeadlessDriver::type(const std::string& text, std::string& error, std::string_view pathEnd) {
   using engine::UiQuery;
-  const auto fields = UiQuery::FindInputFields();
+  auto fields = UiQuery::FindInputFields();
+  if (!pathEnd.empty()) {
+    std::erase_if(fields, [&](const engine::UiControlInfo& f) {
+      return f.path != pathEnd && !f.path.ends_with("/" + std::string(pathEnd));
+    });
+    if (fields.size() != 1) {
+      error = fields.empty() ? "no visible input field whose path ends with " + quote(pathEnd)
+                             : std::to_string(fields.size()) + " input fields whose path ends with " + quote(pathEnd) +
+                                   ": " + listPaths(fields);
+      return false;
+    }
+  }
   std::vector<engine::UiControlInfo> focused;
   for (const auto& f : fields) {
     const engine::GameObject* o = f.object.get();
@@ -674,6 +685,14 @@ bool HeadlessDriver::RunLine(std::string_view raw, std::string& error) {
   if (cmd == "click") return press(false, args, error);
   if (cmd == "click-path") return press(true, args, error);
   if (cmd == "type") return type(std::string(rest), error);
+  if (cmd == "type-into") {
+    const std::size_t gap = args.find(' ');
+    if (gap == std::string_view::npos || gap == 0) {
+      error = "expected type-into PATH TEXT";
+      return false;
+    }
+    return type(std::string(args.substr(gap + 1)), error, args.substr(0, gap));
+  }
   if (cmd == "tap-screen") {
     if (!numbers(args, 2, n, error, "tap-screen SX SY")) return false;
     return tap({n[0], n[1]}, error);

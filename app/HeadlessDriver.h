@@ -82,7 +82,9 @@ class HeadlessDriver {
   void pointer(engine::Backend::PointerAction action, engine::Vec2 p);
   bool tap(engine::Vec2 p, std::string& error);
   bool press(bool byPath, std::string_view key, std::string& error);
-  bool type(const std::string& text, std::string& error);
+  // Into the focused (or only) input field; with `pathEnd`, into the one visible field whose
+  // path ends with it.
+  bool type(const std::string& text, std::string& error, std::string_view pathEnd = {});
   bool drag(engine::Vec2 from, engine::Vec2 to, int count, std::string& error);
   bool waitForScene(std::string& error);
   std::optional<engine::Vec2> tileOnScreen(long x, long y, std::string& error);

@@ -62,6 +62,7 @@ Script lines (blank lines and # comments are ignored):
   click TEXT                    press the one visible button or toggle with this text or name
   click-path A/B                the same by object path (the end of the path must match)
   type TEXT                     type into the focused (or only) input field and submit
+  type-into PATH TEXT           the same into the visible input field whose path ends with PATH
   tap-tile X Y | tap-screen SX SY | drag SX1 SY1 SX2 SY2 FRAMES | key NAME
   drag-tile X1 Y1 X2 Y2 FRAMES  drag from one map tile to another
   drag-to-tile SX SY X Y FRAMES drag from a screen point to a map tile

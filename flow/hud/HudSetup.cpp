@@ -33,12 +33,13 @@ void RegisterHudComponents() {
   MainPage::InstallHooks();
 }
 
-void RegisterMapScene() {
-  engine::World::RegisterScene("map", [] {
+void RegisterMapScene(std::function<void()> alsoBuild) {
+  engine::World::RegisterScene("map", [alsoBuild = std::move(alsoBuild)] {
     // The report's collectors belong to the game being played: a map entered anew starts empty.
     GameEventManager::Reset();
     mapscene::BuildMapScene();
     MainPage::Create();
+    if (alsoBuild) alsoBuild();
   });
 }
 

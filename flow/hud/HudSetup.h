@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 
 namespace hud {
 
@@ -7,7 +8,8 @@ namespace hud {
 // HUD. Once at start-up; again does no harm.
 void RegisterHudComponents();
 
-// Registers the "map" scene: the map's own objects, then the HUD over them.
-void RegisterMapScene();
+// Registers the "map" scene: the map's own objects, then the HUD over them, then what
+// `alsoBuild` makes (the developer tools of a developer run).
+void RegisterMapScene(std::function<void()> alsoBuild = {});
 
 }  // namespace hud

@@ -331,6 +331,8 @@ TEST_F(HeadlessDriverTest, TheShippedStartScriptsEndAsTheySay) {
     std::ifstream whole(entry.path());
     const std::string text((std::istreambuf_iterator<char>(whole)), std::istreambuf_iterator<char>());
     if (text.find("\n# relaunch") != std::string::npos) continue;
+    // So does one that starts the game with options of its own.
+    if (text.rfind("# kiva-args ", 0) == 0 || text.find("\n# kiva-args ") != std::string::npos) continue;
     SCOPED_TRACE(entry.path().filename().string());
     ++scripts;
     TearDown();

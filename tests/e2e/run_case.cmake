@@ -6,6 +6,7 @@
 #   # expect-file NAME         after the launch so far, the data folder holds NAME
 #   # expect-no-file NAME      ... does not hold NAME
 #   # write-file NAME          before the next launch, NAME is written (a few bytes)
+#   # kiva-args WORD...        the next launches are started with these options too (--dev)
 # The first line may be "# expect-exit N": the last launch must exit with N, every other with 0.
 file(REMOVE_RECURSE ${DATA_DIR})
 file(MAKE_DIRECTORY ${DATA_DIR})
@@ -18,6 +19,7 @@ endif()
 set(part "")
 set(part_lines 0)
 set(launches 0)
+set(extra_args "")
 
 # Runs the lines gathered so far as one launch (nothing when there are none).
 macro(run_launch want)
@@ -27,6 +29,7 @@ macro(run_launch want)
     file(WRITE ${part_file} "${part}")
     execute_process(
       COMMAND ${KIVA} --headless --script ${part_file} --data-dir ${DATA_DIR} --resources ${RESOURCES} --seed 1
+              ${extra_args}
       RESULT_VARIABLE rc
       OUTPUT_VARIABLE out
       ERROR_VARIABLE err)
@@ -40,7 +43,10 @@ endmacro()
 
 file(STRINGS ${SCRIPT} lines ENCODING UTF-8)
 foreach(line IN LISTS lines)
-  if(line MATCHES "^# (relaunch|expect-file|expect-no-file|write-file)( (.*))?$")
+  if(line MATCHES "^# kiva-args (.*)$")
+    run_launch(0)
+    separate_arguments(extra_args UNIX_COMMAND "${CMAKE_MATCH_1}")
+  elseif(line MATCHES "^# (relaunch|expect-file|expect-no-file|write-file)( (.*))?$")
     set(word ${CMAKE_MATCH_1})
     set(name "${CMAKE_MATCH_3}")
     run_launch(0)

@@ -4,10 +4,14 @@ file(REMOVE_RECURSE ${OUT_DIR} ${DATA_DIR})
 file(MAKE_DIRECTORY ${OUT_DIR})
 file(READ ${SCRIPT} text)
 string(REPLACE "@OUT@" "${OUT_DIR}" text "${text}")
-# A line "# kiva-args ARGS" gives the game more options ("@DATA@" stands for the data folder).
+# A line "# kiva-args ARGS" gives the game more options ("@DATA@" stands for the data folder,
+# "@TESTS@" for the tests' source folder, where fixture files lie).
 set(extra_args)
+get_filename_component(tests_dir ${SCRIPT} DIRECTORY)
+get_filename_component(tests_dir ${tests_dir} DIRECTORY)
 if(text MATCHES "(^|\n)# kiva-args ([^\n]*)")
   string(REPLACE "@DATA@" "${DATA_DIR}" args "${CMAKE_MATCH_2}")
+  string(REPLACE "@TESTS@" "${tests_dir}" args "${args}")
   separate_arguments(extra_args UNIX_COMMAND "${args}")
 endif()
 set(script ${OUT_DIR}/script.kiva)
