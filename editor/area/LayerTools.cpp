@@ -209,6 +209,14 @@ void StyleLayerTool::DeleteLeft() {
   WriteIn();
 }
 
+void StyleLayerTool::TreeMouse() {
+  const std::optional<Dot> tile = PointerTile();
+  if (!tile) return;
+  if (Input::GetMouseButtonDown(0) && LeftCyclesStyle(*tile)) return;
+  if (Input::GetMouseButton(2) && MiddleAdds(*tile)) return;
+  if (Input::GetMouseButton(1)) RightRemovesLast(*tile);
+}
+
 bool StyleLayerTool::LeftCyclesStyle(Dot tile) {
   const int i = FirstOn(tile);
   if (i < 0) return false;
@@ -241,18 +249,7 @@ EditTree::EditTree() {
   cellPrefab = std::string(Const::EditorResPath) + "treeCell";
 }
 
-void EditTree::Awake() {
-  ReadConfig();
-  RefreshGo();
-}
-
-void EditTree::Update() {
-  const std::optional<Dot> tile = PointerTile();
-  if (!tile) return;
-  if (Input::GetMouseButtonDown(0) && LeftCyclesStyle(*tile)) return;
-  if (Input::GetMouseButton(2) && MiddleAdds(*tile)) return;
-  if (Input::GetMouseButton(1)) RightRemovesLast(*tile);
-}
+void EditTree::Update() { TreeMouse(); }
 
 // ---- River
 
@@ -261,23 +258,11 @@ EditorRiver::EditorRiver() {
   cellPrefab = std::string(Const::EditorResPath) + "riverCell";
 }
 
-void EditorRiver::Awake() {
-  ReadConfig();
-  RefreshGo();
-}
-
 void EditorRiver::Update() {
   if (Input::GetKeyDown("p")) SetStyleToZero();
   if (Input::GetKeyDown("v")) DeleteLeft();
-  if (Input::GetKeyDown("q")) {
-    ReadConfig();
-    RefreshGo();
-  }
-  const std::optional<Dot> tile = PointerTile();
-  if (!tile) return;
-  if (Input::GetMouseButtonDown(0) && LeftCyclesStyle(*tile)) return;
-  if (Input::GetMouseButton(2) && MiddleAdds(*tile)) return;
-  if (Input::GetMouseButton(1)) RightRemovesLast(*tile);
+  if (Input::GetKeyDown("q")) Reload();
+  TreeMouse();
 }
 
 // ---- Lake
@@ -287,19 +272,11 @@ EditorLake::EditorLake() {
   cellPrefab = std::string(Const::EditorResPath) + "lakeCell";
 }
 
-void EditorLake::Awake() {
-  ReadConfig();
-  RefreshGo();
-}
-
 void EditorLake::OnEnable() { RefreshGo(); }
 void EditorLake::OnDisable() { HideAll(); }
 
 void EditorLake::Update() {
-  if (Input::GetKeyDown("q")) {
-    ReadConfig();
-    RefreshGo();
-  }
+  if (Input::GetKeyDown("q")) Reload();
   const std::optional<Dot> tile = PointerTile();
   if (!tile) return;
   if (Input::GetMouseButton(2) && MiddleAdds(*tile)) return;
@@ -324,8 +301,7 @@ void Editor_Ground::Configure(const nlohmann::json& s) {
 
 void Editor_Ground::Awake() {
   cellPrefab = std::string(Const::building2DPath) + "ground";
-  ReadConfig();
-  RefreshGo();
+  Reload();
 }
 
 void Editor_Ground::OnEnable() { RefreshGo(); }
@@ -338,8 +314,7 @@ void Editor_Ground::SetUpView(engine::GameObject& view, const GroundData& r) {
 void Editor_Ground::Update() {
   if (Input::GetKeyDown("q")) {
     editorinput::Console("ss");
-    ReadConfig();
-    RefreshGo();
+    Reload();
   }
   const std::optional<Dot> tile = PointerTile();
   if (!tile) return;
@@ -369,18 +344,14 @@ std::optional<std::filesystem::path> Editor_CanHoldDot::FilePath() const {
   return areafile::RawFile(fileName + std::to_string(MapEditor::Instance->areaIndex) + ".txt");
 }
 
-void Editor_CanHoldDot::OnEnable() {
-  ReadConfig();
-  RefreshGo();
-}
+void Editor_CanHoldDot::OnEnable() { Reload(); }
 
 void Editor_CanHoldDot::OnDisable() { HideAll(); }
 
 void Editor_CanHoldDot::Update() {
   if (Input::GetKeyDown("q")) {
     editorinput::Console("ss");
-    ReadConfig();
-    RefreshGo();
+    Reload();
   }
   const std::optional<Dot> tile = PointerTile();
   if (!tile) return;
@@ -407,16 +378,10 @@ void EditorBuildingRoad::Configure(const nlohmann::json& s) {
   uibind::Read(s, "placeId", placeId);
 }
 
-void EditorBuildingRoad::Awake() {
-  ReadConfig();
-  RefreshGo();
-}
+void EditorBuildingRoad::Awake() { Reload(); }
 
 void EditorBuildingRoad::Update() {
-  if (Input::GetKeyDown("q")) {
-    ReadConfig();
-    RefreshGo();
-  }
+  if (Input::GetKeyDown("q")) Reload();
   const std::optional<Dot> tile = PointerTile();
   if (!tile) return;
   if (Input::GetMouseButton(2)) {

@@ -57,6 +57,11 @@ class LayerTool : public engine::Behaviour {
   void RefreshGo();
   // Appends the record when given, then writes every record over the file.
   void WriteIn(const std::optional<Record>& record = std::nullopt);
+  // ReadConfig, then RefreshGo.
+  void Reload() {
+    ReadConfig();
+    RefreshGo();
+  }
   // Whether the last read refused the file.
   bool Refused() const { return refused_; }
   // Views shown now (tests).
@@ -89,12 +94,16 @@ class StyleLayerTool : public LayerTool<RoadData> {
   // The next style (1 again after maxStyle).
   int ChangeNextStyle();
   bool CheckContainRoad(Dot tile) const { return FirstOn(tile) >= 0; }
+  // Made: read the file and show it.
+  void Awake() override { Reload(); }
 
  protected:
   float ViewZ(const RoadData& r) const override { return (r.x + r.y) * 0.1f; }
   void SetUpView(engine::GameObject& view, const RoadData& r) override;
   void SetStyleToZero();
   void DeleteLeft();
+  // The trees' mouse: a left press restyles, the middle button paints, the right one removes.
+  void TreeMouse();
   // The three mouse rules; each returns true when it ends the frame's handling.
   bool LeftCyclesStyle(Dot tile);
   bool MiddleAdds(Dot tile);
@@ -106,7 +115,6 @@ class EditTree : public StyleLayerTool {
   EditTree();
   using StyleLayerTool::DeleteLeft;
   using StyleLayerTool::SetStyleToZero;
-  void Awake() override;
   void Update() override;
 };
 
@@ -115,14 +123,12 @@ class EditorRiver : public StyleLayerTool {
   EditorRiver();
   using StyleLayerTool::DeleteLeft;
   using StyleLayerTool::SetStyleToZero;
-  void Awake() override;
   void Update() override;
 };
 
 class EditorLake : public StyleLayerTool {
  public:
   EditorLake();
-  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;
