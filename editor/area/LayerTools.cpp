@@ -180,6 +180,31 @@ std::optional<Dot> LayerTool<Record>::PointerTile() {
   return editorinput::PointerTile();
 }
 
+template <class Record>
+bool LayerTool<Record>::PaintFree(Dot tile, const Record& r) {
+  if (FirstOn(tile) >= 0) return true;
+  WriteIn(r);
+  RefreshGo();
+  return false;
+}
+
+template <class Record>
+bool LayerTool<Record>::RemoveLast(Dot tile) {
+  const int i = LastOn(tile);
+  if (i < 0) return false;
+  data.erase(data.begin() + i);
+  WriteIn();
+  RefreshGo();
+  return true;
+}
+
+template <class Record>
+void LayerTool<Record>::ReloadOnQ(bool sayItFirst) {
+  if (!Input::GetKeyDown("q")) return;
+  if (sayItFirst) editorinput::Console("ss");
+  Reload();
+}
+
 template class LayerTool<RoadData>;
 template class LayerTool<GroundData>;
 template class LayerTool<Dot>;
@@ -213,8 +238,8 @@ void StyleLayerTool::TreeMouse() {
   const std::optional<Dot> tile = PointerTile();
   if (!tile) return;
   if (Input::GetMouseButtonDown(0) && LeftCyclesStyle(*tile)) return;
-  if (Input::GetMouseButton(2) && MiddleAdds(*tile)) return;
-  if (Input::GetMouseButton(1)) RightRemovesLast(*tile);
+  if (Input::GetMouseButton(2) && PaintFree(*tile, RoadData(*tile, currentStyle))) return;
+  if (Input::GetMouseButton(1)) RemoveLast(*tile);
 }
 
 bool StyleLayerTool::LeftCyclesStyle(Dot tile) {
@@ -226,21 +251,6 @@ bool StyleLayerTool::LeftCyclesStyle(Dot tile) {
   return true;
 }
 
-bool StyleLayerTool::MiddleAdds(Dot tile) {
-  if (CheckContainRoad(tile)) return true;
-  WriteIn(RoadData(tile, currentStyle));
-  RefreshGo();
-  return false;
-}
-
-bool StyleLayerTool::RightRemovesLast(Dot tile) {
-  const int i = LastOn(tile);
-  if (i < 0) return false;
-  data.erase(data.begin() + i);
-  WriteIn();
-  RefreshGo();
-  return true;
-}
 
 // ---- Trees
 
@@ -261,7 +271,7 @@ EditorRiver::EditorRiver() {
 void EditorRiver::Update() {
   if (Input::GetKeyDown("p")) SetStyleToZero();
   if (Input::GetKeyDown("v")) DeleteLeft();
-  if (Input::GetKeyDown("q")) Reload();
+  ReloadOnQ(false);
   TreeMouse();
 }
 
@@ -276,12 +286,12 @@ void EditorLake::OnEnable() { RefreshGo(); }
 void EditorLake::OnDisable() { HideAll(); }
 
 void EditorLake::Update() {
-  if (Input::GetKeyDown("q")) Reload();
+  ReloadOnQ(false);
   const std::optional<Dot> tile = PointerTile();
   if (!tile) return;
-  if (Input::GetMouseButton(2) && MiddleAdds(*tile)) return;
+  if (Input::GetMouseButton(2) && PaintFree(*tile, RoadData(*tile, currentStyle))) return;
   if (Input::GetMouseButton(1)) {
-    if (RightRemovesLast(*tile)) {
+    if (RemoveLast(*tile)) {
       Util::TitlePop("已经移除了");
     } else {
       Util::TitlePop("空的");
@@ -312,24 +322,11 @@ void Editor_Ground::SetUpView(engine::GameObject& view, const GroundData& r) {
 }
 
 void Editor_Ground::Update() {
-  if (Input::GetKeyDown("q")) {
-    editorinput::Console("ss");
-    Reload();
-  }
+  ReloadOnQ(true);
   const std::optional<Dot> tile = PointerTile();
   if (!tile) return;
-  if (Input::GetMouseButton(2)) {
-    if (FirstOn(*tile) >= 0) return;
-    WriteIn(GroundData{tile->X, tile->Y, currentTYpe});
-    RefreshGo();
-  }
-  if (Input::GetMouseButton(1)) {
-    const int i = LastOn(*tile);
-    if (i < 0) return;
-    data.erase(data.begin() + i);
-    WriteIn();
-    RefreshGo();
-  }
+  if (Input::GetMouseButton(2) && PaintFree(*tile, GroundData{tile->X, tile->Y, currentTYpe})) return;
+  if (Input::GetMouseButton(1)) RemoveLast(*tile);
 }
 
 // ---- Buildable tiles
@@ -349,17 +346,10 @@ void Editor_CanHoldDot::OnEnable() { Reload(); }
 void Editor_CanHoldDot::OnDisable() { HideAll(); }
 
 void Editor_CanHoldDot::Update() {
-  if (Input::GetKeyDown("q")) {
-    editorinput::Console("ss");
-    Reload();
-  }
+  ReloadOnQ(true);
   const std::optional<Dot> tile = PointerTile();
   if (!tile) return;
-  if (Input::GetMouseButton(2)) {
-    if (FirstOn(*tile) >= 0) return;
-    WriteIn(Dot(tile->X, tile->Y));
-    RefreshGo();
-  }
+  if (Input::GetMouseButton(2)) PaintFree(*tile, Dot(tile->X, tile->Y));
 }
 
 // ---- Roads of a place
@@ -381,26 +371,20 @@ void EditorBuildingRoad::Configure(const nlohmann::json& s) {
 void EditorBuildingRoad::Awake() { Reload(); }
 
 void EditorBuildingRoad::Update() {
-  if (Input::GetKeyDown("q")) Reload();
+  ReloadOnQ(false);
   const std::optional<Dot> tile = PointerTile();
   if (!tile) return;
   if (Input::GetMouseButton(2)) {
-    if (CheckContainRoad(*tile)) {
+    if (PaintFree(*tile, RoadData(*tile, currentStyle))) {
       Util::TitlePop("已经存在");
       return;
     }
-    WriteIn(RoadData(*tile, currentStyle));
-    RefreshGo();
   }
   if (Input::GetMouseButton(1)) {
-    const int i = LastOn(*tile);
-    if (i < 0) {
+    if (!RemoveLast(*tile)) {
       Util::TitlePop("空的");
       return;
     }
-    data.erase(data.begin() + i);
     Util::TitlePop("已经移除了");
-    WriteIn();
-    RefreshGo();
   }
 }

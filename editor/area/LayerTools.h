@@ -76,6 +76,13 @@ class LayerTool : public engine::Behaviour {
   // "\r" after every record (true) or between records (false).
   virtual bool EndsEveryRecord() const { return false; }
 
+  // The middle button's rule: a free tile gets the record; true when the tile was taken,
+  // which ends the frame's handling.
+  bool PaintFree(Dot tile, const Record& r);
+  // The right button's rule: the tile's last record goes; false when it held none.
+  bool RemoveLast(Dot tile);
+  // Q read the file again (some tools say "ss" on the console first).
+  void ReloadOnQ(bool sayItFirst);
   int FirstOn(Dot tile) const;
   int LastOn(Dot tile) const;
   void HideAll();
@@ -104,10 +111,8 @@ class StyleLayerTool : public LayerTool<RoadData> {
   void DeleteLeft();
   // The trees' mouse: a left press restyles, the middle button paints, the right one removes.
   void TreeMouse();
-  // The three mouse rules; each returns true when it ends the frame's handling.
+  // A left press on a cell gives it the next style; true when it did (the frame ends).
   bool LeftCyclesStyle(Dot tile);
-  bool MiddleAdds(Dot tile);
-  bool RightRemovesLast(Dot tile);
 };
 
 class EditTree : public StyleLayerTool {
