@@ -114,6 +114,9 @@ void Walk(const nlohmann::json& j, const std::string& file, const std::string& o
     // An audio source's clip and the sound manager's playlist hold clip names under "Audio/".
     if ((key == "clip" || key == "bgms") && !value.empty()) {
       Add(clips, std::string(Const::clipFloder) + value, where);
+    } else if (key == "picRootName" && IsPicturePath(value)) {
+      // A styled editor cell shows its root followed by its style: 0 (cleared) to 8.
+      for (int style = 0; style <= 8; ++style) Add(pictures, value + std::to_string(style), where);
     } else if (IsPicturePath(value)) {
       Add(pictures, value, where);
     }

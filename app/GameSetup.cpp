@@ -13,6 +13,8 @@
 #include "editor/dev/DevScenes.h"
 #include "editor/dev/CheatLister.h"
 #include "editor/GameMapEditor.h"
+#include "editor/area/AreaScenes.h"
+#include "editor/area/MapEditor.h"
 #include "economy/EconomySetup.h"
 #include "economy/RecordClasses.h"
 #include "economy/house/HouseHooks.h"
@@ -37,8 +39,8 @@ namespace {
 void InstallTileToScreen() {
   HeadlessDriver::SetTileToScreen([](int x, int y) -> std::optional<engine::Vec2> {
     engine::Camera* cam = engine::Camera::main();
-    // The map scene's map, or the scenario editor's.
-    if ((!MapManager::Instance && !GameMapEditor::Instance) || !cam) return std::nullopt;
+    // The map scene's map, the scenario editor's, or the first map editor's.
+    if ((!MapManager::Instance && !GameMapEditor::Instance && !MapEditor::Instance) || !cam) return std::nullopt;
     const engine::Vec3 s = cam->WorldToScreenPoint(Dot(x, y).WorldPosition());
     return engine::Vec2{s.x, s.y};
   });
@@ -100,6 +102,8 @@ void SetUpGame() {
   editorscene::RegisterEditorComponents();
   devscenes::RegisterDevComponents();
   devscenes::RegisterDevScenes();
+  areascene::RegisterAreaComponents();
+  areascene::RegisterAreaScenes();
   ScheduleDevStart();
 }
 

@@ -19,7 +19,7 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 
-void EditorCamera::Update() {
+void ScenarioEditorCamera::Update() {
   auto* cam = gameObject()->GetComponent<engine::Camera>();
   if (!cam) return;
   const float step = panSpeed * engine::Time::deltaTime * cam->orthographicSize / 20.0f;
@@ -59,7 +59,7 @@ void RegisterEditorComponents() {
   ComponentRegistry::Register<GameEditorHeroPanel>("GameEditorHeroPanel");
   ComponentRegistry::Register<GameEditroPartySelectPanel>("GameEditroPartySelectPanel");
   ComponentRegistry::Register<GameEditorHeroTypeItem>("GameEditorHeroTypeItem");
-  ComponentRegistry::Register<EditorCamera>("EditorCamera");
+  ComponentRegistry::Register<ScenarioEditorCamera>("ScenarioEditorCamera");
 }
 
 engine::GameObject* BuildEditorScene() {
@@ -67,7 +67,7 @@ engine::GameObject* BuildEditorScene() {
   auto* cam = camera->AddComponent<engine::Camera>();
   cam->orthographicSize = 20;
   cam->background = engine::Color{0.42f, 0.55f, 0.33f, 1};
-  camera->AddComponent<EditorCamera>();
+  camera->AddComponent<ScenarioEditorCamera>();
   // The camera opens over tile (20, 20), where the shipped scenarios keep their first camps.
   const engine::Vec3 centre = Dot(20, 20).WorldPosition();
   camera->SetPosition({centre.x, centre.y, -110});

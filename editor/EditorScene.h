@@ -17,8 +17,8 @@ engine::GameObject* BuildEditorScene();
 
 }  // namespace editorscene
 
-// Arrows pan the editor's camera, the wheel zooms it.
-class EditorCamera : public engine::Behaviour {
+// Arrows pan the scenario editor's camera, the wheel zooms it.
+class ScenarioEditorCamera : public engine::Behaviour {
  public:
   float minSize = 4;
   float maxSize = 80;

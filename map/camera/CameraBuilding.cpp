@@ -45,31 +45,6 @@ bool IsRoadKind(const MapBuildingData& d) {
   return row && row->Type == BuildingType::Road;
 }
 
-// The preview is a bare copy of the kind's template that is never bound to a record, so its
-// view never draws it: it shows the picture the built view would show in this season, read
-// from the view's settings in the template (a totem its first level's).
-void DrawPreviewPicture(engine::GameObject& preview, const nlohmann::json& prefab) {
-  const auto comps = prefab.find("components");
-  if (comps == prefab.end() || !comps->is_array()) return;
-  const bool winter = GameManager::pdata && GameManager::CurrentWeather() == Weather::winter;
-  for (const nlohmann::json& c : *comps) {
-    if (!c.is_object()) continue;
-    auto text = [&c](const char* key) {
-      const auto it = c.find(key);
-      return it != c.end() && it->is_string() ? it->get<std::string>() : std::string();
-    };
-    std::string picture = winter ? text("winterBuildingPic") : std::string();
-    if (picture.empty()) picture = text("idleBuildingPic");
-    if (picture.empty() && winter) picture = text("totemLvPic1_Winter");
-    if (picture.empty()) picture = text("totemLvPic1");
-    if (picture.empty()) continue;
-    std::string bodyName = text("body");
-    engine::GameObject* body = preview.Find(bodyName.empty() ? "body" : bodyName);
-    if (auto* sprite = body ? body->GetComponent<engine::SpriteRenderer>() : nullptr) sprite->sprite = picture;
-    return;
-  }
-}
-
 // The one press of the frame: the first touch (the mouse is finger 0), or none.
 const engine::Touch* Pointer() {
   const auto& touches = engine::Input::touches();
@@ -99,6 +74,31 @@ void NoNegativeCounts(std::vector<SingleReward>& cost) {
 }
 
 }  // namespace
+
+// The preview is a bare copy of the kind's template that is never bound to a record, so its
+// view never draws it: it shows the picture the built view would show in this season, read
+// from the view's settings in the template (a totem its first level's).
+void CameraBuilding::DrawPreviewPicture(engine::GameObject& preview, const nlohmann::json& prefab) {
+  const auto comps = prefab.find("components");
+  if (comps == prefab.end() || !comps->is_array()) return;
+  const bool winter = GameManager::pdata && GameManager::CurrentWeather() == Weather::winter;
+  for (const nlohmann::json& c : *comps) {
+    if (!c.is_object()) continue;
+    auto text = [&c](const char* key) {
+      const auto it = c.find(key);
+      return it != c.end() && it->is_string() ? it->get<std::string>() : std::string();
+    };
+    std::string picture = winter ? text("winterBuildingPic") : std::string();
+    if (picture.empty()) picture = text("idleBuildingPic");
+    if (picture.empty() && winter) picture = text("totemLvPic1_Winter");
+    if (picture.empty()) picture = text("totemLvPic1");
+    if (picture.empty()) continue;
+    std::string bodyName = text("body");
+    engine::GameObject* body = preview.Find(bodyName.empty() ? "body" : bodyName);
+    if (auto* sprite = body ? body->GetComponent<engine::SpriteRenderer>() : nullptr) sprite->sprite = picture;
+    return;
+  }
+}
 
 void CameraBuilding::Configure(const nlohmann::json& s) {
   if (auto it = s.find("visualTilePrefab"); it != s.end() && it->is_string()) visualTilePrefab = it->get<std::string>();

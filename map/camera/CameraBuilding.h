@@ -66,6 +66,11 @@ class CameraBuilding : public engine::Behaviour {
   // The candidate markers shown now (tests and the developer views).
   int ShownCandidateCount() const;
 
+  // A preview is a bare copy of the kind's template that is never bound to a record: this
+  // gives it the picture the built view would show in this season (the other editors' previews
+  // use it too).
+  static void DrawPreviewPicture(engine::GameObject& preview, const nlohmann::json& prefab);
+
  private:
   void ShowCandidates(bool canBuildInRoad);
   void CheckFootprint(Dot t);
