@@ -8,7 +8,10 @@
 
 #include "core/ui/CoreUiComponents.h"
 #include "economy/EconomyKinds.h"
+#include "core/services/DevTools.h"
 #include "editor/EditorScene.h"
+#include "editor/bigmap/BigMapScene.h"
+#include "editor/testscenes/TestScenes.h"
 #include "editor/GameMapEditor.h"
 #include "economy/EconomySetup.h"
 #include "economy/RecordClasses.h"
@@ -34,8 +37,9 @@ namespace {
 void InstallTileToScreen() {
   HeadlessDriver::SetTileToScreen([](int x, int y) -> std::optional<engine::Vec2> {
     engine::Camera* cam = engine::Camera::main();
-    // The map scene's map, or the scenario editor's.
-    if ((!MapManager::Instance && !GameMapEditor::Instance) || !cam) return std::nullopt;
+    // The map scene's map, the scenario editor's, or a developer scene's tiles.
+    const bool devScene = engine::World::ActiveScene().rfind(devtools::EngineSceneName(""), 0) == 0;
+    if ((!MapManager::Instance && !GameMapEditor::Instance && !devScene) || !cam) return std::nullopt;
     const engine::Vec3 s = cam->WorldToScreenPoint(Dot(x, y).WorldPosition());
     return engine::Vec2{s.x, s.y};
   });
@@ -89,6 +93,8 @@ void SetUpGame() {
   tribes::InstallAiHooks();
   tribes::RegisterTribesComponents();
   editorscene::RegisterEditorComponents();
+  bigmapscene::RegisterBigMapScene();
+  testscenes::RegisterTestScenes();
   ScheduleDevStart();
 }
 
