@@ -32,8 +32,8 @@ void TestArrow::Configure(const nlohmann::json& settings) {
 }
 
 void TestArrow::Start() {
-  if (!pointA) pointA = engine::World::Find(pointAName_);
-  if (!pointB) pointB = engine::World::Find(pointBName_);
+  if (!pointA) pointA = gameObject()->Root()->Find(pointAName_);
+  if (!pointB) pointB = gameObject()->Root()->Find(pointBName_);
   if (!pointA || !pointB) return;
   const engine::Vec3 a = pointA->position(), b = pointB->position();
   time = FlightTime(a, b, ShotSpeed);

@@ -37,8 +37,8 @@ void TestUseLight::Configure(const nlohmann::json& s) {
 
 void TestUseLight::Start() {
   if (!fbx)
-    if (engine::GameObject* o = engine::World::Find(fbxName_)) fbx = o->GetComponent<engine::LightningBolt>();
-  if (!target) target = engine::World::Find(targetName_);
+    if (engine::GameObject* o = gameObject()->Root()->Find(fbxName_)) fbx = o->GetComponent<engine::LightningBolt>();
+  if (!target) target = gameObject()->Root()->Find(targetName_);
   if (fbx) fbx->gameObject()->SetActive(false);
 }
 

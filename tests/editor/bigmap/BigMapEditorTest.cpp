@@ -2,7 +2,7 @@
 // files it writes.
 #include <gtest/gtest.h>
 
-#include "bigmap/BigMapFixture.h"
+#include "editor/bigmap/BigMapFixture.h"
 #include "core/state/MapBuildingData.h"
 #include "map/background/Road.h"
 

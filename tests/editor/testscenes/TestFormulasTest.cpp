@@ -9,6 +9,7 @@
 #include "editor/testscenes/TestArrow.h"
 #include "editor/testscenes/TestFriendDo.h"
 #include "editor/testscenes/TestMove.h"
+#include "engine/World.h"
 
 namespace {
 

@@ -2,9 +2,13 @@
 // behaviour of their own do what a developer opening them sees.
 #include <gtest/gtest.h>
 
-#include "EditorFixture.h"
+#include <cmath>
+#include <set>
+
+#include "editor/EditorFixture.h"
 #include "core/services/DevTools.h"
 #include "editor/testscenes/DamagerCaculater.h"
+#include "editor/testscenes/TestArrow.h"
 #include "editor/testscenes/TestAssetAdd.h"
 #include "editor/testscenes/TestDotTranslate.h"
 #include "editor/testscenes/TestEnemyAsset.h"
@@ -13,7 +17,10 @@
 #include "editor/testscenes/TestScenes.h"
 #include "editor/testscenes/TestSprites.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "core/state/MapBuildingData.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -197,6 +204,21 @@ TEST_F(TestScenesTest, QShowsTheLightningForThreeSeconds) {
   EXPECT_TRUE(light->fbx->gameObject()->activeSelf());
   Frames(20);
   EXPECT_FALSE(light->fbx->gameObject()->activeSelf());
+}
+
+TEST_F(TestScenesTest, TheArrowFliesAnArcFromItsFirstPointTowardsItsSecond) {
+  OpenScene("TestArrow");
+  auto* arrow = Find<TestArrow>();
+  ASSERT_NE(arrow, nullptr);
+  ASSERT_NE(arrow->pointB, nullptr);
+  EXPECT_FLOAT_EQ(arrow->time, 1.6f);
+  EXPECT_FLOAT_EQ(arrow->speed.y, 8);
+  Frames(45);
+  const engine::Vec3 p = arrow->gameObject()->position();
+  EXPECT_GT(p.x, -8);
+  EXPECT_LT(p.x, 8);
+  EXPECT_GT(p.y, 3);  // above the line between the points, which lie at height 0
+  EXPECT_GT(arrow->gameObject()->rotation, 0);
 }
 
 }  // namespace
