@@ -7,6 +7,7 @@
 #include "editor/bigmap/EditorCanhold.h"
 #include "editor/bigmap/EditorEnviroment.h"
 #include "editor/bigmap/EditorRoad.h"
+#include "editor/panels/GameEditorWidgets.h"
 #include "engine/DevLog.h"
 #include "engine/Template.h"
 #include "engine/World.h"
@@ -36,11 +37,7 @@ std::string& BigMapEditor::dramaId() {
 
 namespace {
 
-template <class T>
-T* Part(engine::GameObject* root, const char* name) {
-  engine::GameObject* o = root->Find(name);
-  return o ? o->GetComponent<T>() : nullptr;
-}
+using editorwidgets::Part;
 
 template <class Tool>
 EditorBase* ChildTool(engine::GameObject* root) {

@@ -1,9 +1,13 @@
 #include "editor/bigmap/EditorBase.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include <nlohmann/json.hpp>
 
 #include "editor/EditorPointer.h"
 #include "editor/bigmap/BigMapEditor.h"
+#include "editor/bigmap/LayerFile.h"
 #include "engine/Template.h"
 #include "engine/World.h"
 #include "engine/ui/UiJson.h"
@@ -76,3 +80,25 @@ void EditorBase::DestroyViews(TileViews& views) {
 void EditorBase::Log(const std::string& line) { editorinput::Console(line); }
 void EditorBase::LogError(const std::string& line) { editorinput::ConsoleError(line); }
 Dot EditorBase::PointerTile() { return editorinput::PointerTile(); }
+
+std::optional<std::vector<std::vector<std::string>>> EditorBase::ReadLayer(const std::string& path, const std::string& what) {
+  std::string why;
+  if (auto lines = layerfile::Read(path, &why)) return lines;
+  std::error_code ec;
+  if (std::filesystem::exists(path, ec)) {
+    LogError(what + " file not read: " + why);
+  } else if (!layerfile::Write(path, "", &why)) {
+    LogError(what + " file not made: " + why);
+  }
+  return std::nullopt;
+}
+
+bool EditorBase::WriteLayer(const std::string& path, const std::string& text, const std::string& done, const std::string& what) {
+  std::string why;
+  if (!layerfile::Write(path, text, &why)) {
+    LogError(what + " not written: " + why);
+    return false;
+  }
+  Log(done);
+  return true;
+}

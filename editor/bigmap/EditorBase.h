@@ -73,6 +73,12 @@ class EditorBase : public engine::Behaviour {
   static void DestroyViews(TileViews& views);
   // What the tool does after it went passive: the building and can-hold tools drop their layer.
   virtual void AfterPassive() {}
+  // The records of a layer file; a missing file is made empty and gives none, as does one that
+  // cannot be read (said on the console with `what`).
+  static std::optional<std::vector<std::vector<std::string>>> ReadLayer(const std::string& path, const std::string& what);
+  // Replaces a layer file (or its copy) with `text`; `done` goes to the console then, the
+  // reason otherwise. False when it was not written.
+  static bool WriteLayer(const std::string& path, const std::string& text, const std::string& done, const std::string& what);
   // The console lines of the tools.
   static void Log(const std::string& line);
   static void LogError(const std::string& line);

@@ -10,6 +10,7 @@
 #include "engine/Input.h"
 #include "engine/Paths.h"
 #include "engine/World.h"
+#include "editor/panels/GameEditorWidgets.h"
 
 using engine::Input;
 
@@ -50,15 +51,11 @@ engine::GameObject* EditorBuilding::SpawnBuilding(const std::string& templateId,
 void EditorBuilding::LoadFile() {
   buildingsData.clear();
   const std::string path = GetPath();
-  std::string why;
-  auto lines = layerfile::Read(path, &why);
-  if (!lines) {
-    if (!layerfile::Write(path, "", &why)) LogError("building file not made: " + why);
-    return;
-  }
+  auto lines = ReadLayer(path, "building");
+  if (!lines) return;
   for (const layerfile::Cells& cells : *lines) {
     int x = 0, y = 0;
-    if (cells.size() < 3 || !layerfile::ParseInt(cells[0], x) || !layerfile::ParseInt(cells[1], y)) {
+    if (cells.size() < 3 || !editorwidgets::ParseInt(cells[0], x) || !editorwidgets::ParseInt(cells[1], y)) {
       LogError("building file " + path + ": a line that is not X,Y,template left out");
       continue;
     }
@@ -85,23 +82,10 @@ std::string EditorBuilding::Text() const {
 }
 
 void EditorBuilding::SaveFile() {
-  std::string why;
-  if (!layerfile::Write(GetPath(), Text(), &why)) {
-    LogError("building file not saved: " + why);
-    return;
-  }
-  Log("building save success!");
-  CopyFile(GetResPath());
+  if (WriteLayer(GetPath(), Text(), "building save success!", "building file")) CopyFile(GetResPath());
 }
 
-void EditorBuilding::CopyFile(const std::string& path) {
-  std::string why;
-  if (!layerfile::Write(path, Text(), &why)) {
-    LogError("building copy not written: " + why);
-    return;
-  }
-  Log("拷贝建筑文件到res!");
-}
+void EditorBuilding::CopyFile(const std::string& path) { WriteLayer(path, Text(), "拷贝建筑文件到res!", "building copy"); }
 
 void EditorBuilding::OnActiveUpdate() {
   // Q with the left button has no action.

@@ -8,6 +8,7 @@
 #include "engine/Paths.h"
 #include "engine/World.h"
 #include "engine/ui/UiJson.h"
+#include "editor/panels/GameEditorWidgets.h"
 
 using engine::Input;
 
@@ -27,15 +28,11 @@ bool EditorCanhold::Holds(Dot d) const {
 void EditorCanhold::LoadFile() {
   canholdData.clear();
   const std::string path = GetPath();
-  std::string why;
-  auto lines = layerfile::Read(path, &why);
-  if (!lines) {
-    if (!layerfile::Write(path, "", &why)) LogError("canhold file not made: " + why);
-    return;
-  }
+  auto lines = ReadLayer(path, "canhold");
+  if (!lines) return;
   for (const layerfile::Cells& cells : *lines) {
     int x = 0, y = 0;
-    if (cells.size() < 2 || !layerfile::ParseInt(cells[0], x) || !layerfile::ParseInt(cells[1], y)) {
+    if (cells.size() < 2 || !editorwidgets::ParseInt(cells[0], x) || !editorwidgets::ParseInt(cells[1], y)) {
       LogError("canhold file " + path + ": a line that is not X,Y left out");
       continue;
     }
@@ -46,12 +43,7 @@ void EditorCanhold::LoadFile() {
 void EditorCanhold::SaveFile() {
   std::vector<std::string> records;
   for (const Dot& d : canholdData) records.push_back(std::to_string(d.X) + "," + std::to_string(d.Y));
-  std::string why;
-  if (!layerfile::Write(GetPath(), layerfile::Join(records), &why)) {
-    LogError("canhold file not saved: " + why);
-    return;
-  }
-  Log("canhold save success!");
+  WriteLayer(GetPath(), layerfile::Join(records), "canhold save success!", "canhold file");
 }
 
 void EditorCanhold::OnActiveUpdate() {

@@ -7,6 +7,7 @@
 #include "engine/Input.h"
 #include "engine/Paths.h"
 #include "engine/World.h"
+#include "editor/panels/GameEditorWidgets.h"
 
 using engine::Input;
 
@@ -28,16 +29,12 @@ void EditorRoad::LoadFile() {
   if (roadData) return;  // read once per life of the tool
   roadData.emplace();
   const std::string path = GetPath();
-  std::string why;
-  auto lines = layerfile::Read(path, &why);
-  if (!lines) {
-    if (!layerfile::Write(path, "", &why)) LogError("road file not made: " + why);
-    return;
-  }
+  auto lines = ReadLayer(path, "road");
+  if (!lines) return;
   for (const layerfile::Cells& cells : *lines) {
     RoadData r;
-    if (cells.size() < 3 || !layerfile::ParseInt(cells[0], r.x) || !layerfile::ParseInt(cells[1], r.y) ||
-        !layerfile::ParseInt(cells[2], r.style)) {
+    if (cells.size() < 3 || !editorwidgets::ParseInt(cells[0], r.x) || !editorwidgets::ParseInt(cells[1], r.y) ||
+        !editorwidgets::ParseInt(cells[2], r.style)) {
       LogError("road file " + path + ": a line that is not x,y,style left out");
       continue;
     }
@@ -61,22 +58,11 @@ std::string EditorRoad::Text() const {
 }
 
 void EditorRoad::SaveFile() {
-  std::string why;
-  if (!layerfile::Write(GetPath(), Text(), &why)) {
-    LogError("road file not saved: " + why);
-    return;
-  }
-  Log("道路文件储存成功!");
-  CopyToResources(GetResourcesPath());
+  if (WriteLayer(GetPath(), Text(), "道路文件储存成功!", "road file")) CopyToResources(GetResourcesPath());
 }
 
 void EditorRoad::CopyToResources(const std::string& path) {
-  std::string why;
-  if (!layerfile::Write(path, Text(), &why)) {
-    LogError("road copy not written: " + why);
-    return;
-  }
-  Log("拷贝道路文件到resouce成功!");
+  WriteLayer(path, Text(), "拷贝道路文件到resouce成功!", "road copy");
 }
 
 void EditorRoad::OnActiveUpdate() {

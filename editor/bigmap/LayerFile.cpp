@@ -1,6 +1,5 @@
 #include "editor/bigmap/LayerFile.h"
 
-#include <charconv>
 #include <cstdint>
 #include <span>
 #include <system_error>
@@ -47,14 +46,6 @@ std::optional<std::vector<Cells>> Read(const std::filesystem::path& file, std::s
 bool Write(const std::filesystem::path& file, std::string_view text, std::string* why) {
   const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
   return engine::serial::WriteFileAtomic(file, std::span<const std::uint8_t>(bytes, text.size()), why);
-}
-
-bool ParseInt(std::string_view cell, int& out) {
-  if (cell.empty()) return false;
-  const char* first = cell.data();
-  const char* last = cell.data() + cell.size();
-  auto [end, ec] = std::from_chars(first, last, out);
-  return ec == std::errc() && end == last;
 }
 
 std::string Join(const std::vector<std::string>& records) {

@@ -18,8 +18,6 @@ using Cells = std::vector<std::string>;
 std::optional<std::vector<Cells>> Read(const std::filesystem::path& file, std::string* why = nullptr);
 // Replaces the file with `text` (its folder made when missing); false with the reason.
 bool Write(const std::filesystem::path& file, std::string_view text, std::string* why = nullptr);
-// A decimal whole number, an optional leading "-", nothing else.
-bool ParseInt(std::string_view cell, int& out);
 // The records joined by "\r".
 std::string Join(const std::vector<std::string>& records);
 

@@ -1,8 +1,9 @@
 #include "editor/testscenes/DamagerCaculater.h"
 
 #include <cmath>
-#include <cstdio>
 
+#include "core/services/IntMath.h"
+#include "core/services/Util.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiJson.h"
 
@@ -15,10 +16,9 @@ float DamagerCaculater::Damage(int atk, int hp, int def, int hpOther) {
 }
 
 std::string DamagerCaculater::Line(float damage, int hpOther) {
-  const int whole = static_cast<int>(std::fabs(damage) < 2.0e9f ? damage : 0);
-  char share[32];
-  std::snprintf(share, sizeof share, "%g", hpOther == 0 ? 0.0 : static_cast<double>(damage / static_cast<float>(hpOther)));
-  std::string text = std::to_string(whole) + "\n" + share;
+  const int whole = intmath::TruncToInt(damage);
+  const float share = hpOther == 0 ? 0.0f : damage / static_cast<float>(hpOther);
+  std::string text = std::to_string(whole) + "\n" + Util::FloatText(share);
   if (hpOther < whole) text += "KO";
   return text;
 }

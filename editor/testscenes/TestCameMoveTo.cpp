@@ -1,7 +1,7 @@
 #include "editor/testscenes/TestCameMoveTo.h"
 
 #include "core/grid/Dot.h"
-#include "editor/bigmap/LayerFile.h"
+#include "editor/panels/GameEditorWidgets.h"
 #include "engine/DevLog.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
@@ -19,7 +19,7 @@ void TestCameMoveTo::OnEnable() {
 
 void TestCameMoveTo::Go() {
   int tx = 0, ty = 0;
-  if (!x || !y || !layerfile::ParseInt(x->text(), tx) || !layerfile::ParseInt(y->text(), ty)) {
+  if (!x || !y || !editorwidgets::ParseInt(x->text(), tx) || !editorwidgets::ParseInt(y->text(), ty)) {
     engine::DevLog::Error("TestCameMoveTo: x and y must be whole numbers");
     return;
   }

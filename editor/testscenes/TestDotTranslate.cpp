@@ -1,31 +1,13 @@
 #include "editor/testscenes/TestDotTranslate.h"
 
-#include <cmath>
-#include <cstdio>
-
 #include "core/grid/Dot.h"
+#include "core/services/IntMath.h"
 #include "editor/testscenes/TestSceneInput.h"
+#include "editor/testscenes/TestText.h"
 #include "engine/DevLog.h"
 #include "engine/Template.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiJson.h"
-
-namespace {
-
-std::string V3(engine::Vec3 v) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "(%.1f, %.1f, %.1f)", static_cast<double>(v.x), static_cast<double>(v.y),
-                static_cast<double>(v.z));
-  return buf;
-}
-
-// A float's whole part toward zero, safe for any float.
-int Trunc(float v) {
-  if (!std::isfinite(v) || std::fabs(v) > 2.0e9f) return 0;
-  return static_cast<int>(v);
-}
-
-}  // namespace
 
 void TestDotUi::Awake() {
   if (!txt) txt = gameObject()->GetComponentInChildren<engine::Text>(true);
@@ -38,11 +20,11 @@ void TestDotUi::Show(const std::string& text) {
 
 std::string TestDotTranslate::Label(int x, int y) {
   const Dot d(x, y);
-  return "Dot:" + d.ToString() + "\nV3:" + V3(Dot::GetWorldPosByDot(d, false));
+  return "Dot:" + d.ToString() + "\nV3:" + testtext::VectorText(Dot::GetWorldPosByDot(d, false));
 }
 
 engine::Vec2 TestDotTranslate::CellCorner(float x, float y) {
-  return {static_cast<float>(2 * Trunc(0.5f * x)), static_cast<float>(Trunc(y))};
+  return {static_cast<float>(2 * intmath::TruncToInt(0.5f * x)), static_cast<float>(intmath::TruncToInt(y))};
 }
 
 void TestDotTranslate::Configure(const nlohmann::json& s) {

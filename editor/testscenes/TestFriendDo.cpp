@@ -2,35 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
+#include "core/services/IntMath.h"
+#include "core/services/Util.h"
+#include "editor/testscenes/TestText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-
-namespace {
-
-// A float as the game's texts print it: whole numbers without a point, others as they come.
-std::string Num(float v) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%g", static_cast<double>(v));
-  return buf;
-}
-
-std::string Vec(engine::Vec3 v) {
-  char buf[96];
-  std::snprintf(buf, sizeof buf, "(%.2f, %.2f, %.2f)", static_cast<double>(v.x), static_cast<double>(v.y),
-                static_cast<double>(v.z));
-  return buf;
-}
-
-// Truncation toward zero, safe for any float.
-int Trunc(float v) {
-  if (!std::isfinite(v)) return 0;
-  return static_cast<int>(std::clamp(v, -2147483520.0f, 2147483520.0f));
-}
-
-}  // namespace
 
 float TestFriendDo::K(float f, float b) {
   float k = b * 0.25f + 5;
@@ -51,8 +29,8 @@ float TestFriendDo::DoDoValue(float f, float b, float g) {
 std::string TestFriendDo::DoDo(float f, float b, float g) {
   const float gc = std::clamp(g, -2.0f, 2.0f);
   const float v = DoDoValue(f, b, g);
-  return "关系：" + Num(f) + "  恶值：" + Num(b) + " 差距：" + Num(gc) + "\n概率：" + Num(std::clamp(v, 0.0f, 100.0f)) +
-         "(" + Num(v) + ")";
+  return "关系：" + Util::FloatText(f) + "  恶值：" + Util::FloatText(b) + " 差距：" + Util::FloatText(gc) + "\n概率：" + Util::FloatText(std::clamp(v, 0.0f, 100.0f)) +
+         "(" + Util::FloatText(v) + ")";
 }
 
 engine::Vec3 TestFriendDo::Bezier(engine::Vec3 start, engine::Vec3 control, engine::Vec3 end, float t) {
@@ -64,7 +42,7 @@ engine::Vec3 TestFriendDo::Bezier(engine::Vec3 start, engine::Vec3 control, engi
 int TestFriendDo::DoValueNumber(float f, float b, float g) {
   const float a = (100 - b) / 100;
   const engine::Vec3 p = Bezier({0, 0, 0}, {a, 1 - a, 0}, {1, 1, 0}, f / 100);
-  return Trunc(std::clamp(g * K(f, b), -10.0f, 10.0f)) + Trunc(100 * p.y);
+  return intmath::TruncToInt(std::clamp(g * K(f, b), -10.0f, 10.0f)) + intmath::TruncToInt(100 * p.y);
 }
 
 std::string TestFriendDo::DoValue(float f, float b, float g) {
@@ -72,7 +50,7 @@ std::string TestFriendDo::DoValue(float f, float b, float g) {
   const engine::Vec3 c{a, 1 - a, 0};
   const engine::Vec3 p = Bezier({0, 0, 0}, c, {1, 1, 0}, f / 100);
   const int e = DoValueNumber(f, b, g);
-  return "\n 值：" + std::to_string(std::clamp(e, 0, 100)) + "(" + std::to_string(e) + ")\nmid:" + Vec(c) + "\n" + Vec(p);
+  return "\n 值：" + std::to_string(std::clamp(e, 0, 100)) + "(" + std::to_string(e) + ")\nmid:" + testtext::VectorText(c) + "\n" + testtext::VectorText(p);
 }
 
 void TestFriendDo::Awake() {

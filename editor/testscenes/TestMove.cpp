@@ -31,38 +31,24 @@ Dot testMove::Step(Dot d, MoveDir m) {
   return d;
 }
 
-testMove::MoveDir testMove::GetLeft(MoveDir m) {
-  switch (m) {
-    case MoveDir::p2:
-      return MoveDir::p3;
-    case MoveDir::p3:
-      return MoveDir::p3p;
-    case MoveDir::p2p:
-      return MoveDir::p2;
-    case MoveDir::p3p:
-      return MoveDir::p2p;
-  }
-  return m;
-}
+namespace {
 
-testMove::MoveDir testMove::GetRight(MoveDir m) {
-  switch (m) {
-    case MoveDir::p2:
-      return MoveDir::p2p;
-    case MoveDir::p3:
-      return MoveDir::p2;
-    case MoveDir::p2p:
-      return MoveDir::p3p;
-    case MoveDir::p3p:
-      return MoveDir::p3;
-  }
-  return m;
-}
+// The turns of p2, p3, p2p and p3p, in that order.
+constexpr testMove::MoveDir kLeftOf[] = {testMove::MoveDir::p3, testMove::MoveDir::p3p, testMove::MoveDir::p2,
+                                         testMove::MoveDir::p2p};
+constexpr testMove::MoveDir kRightOf[] = {testMove::MoveDir::p2p, testMove::MoveDir::p2, testMove::MoveDir::p3p,
+                                          testMove::MoveDir::p3};
+
+bool Known(testMove::MoveDir m) { return static_cast<int>(m) >= 0 && static_cast<int>(m) <= 3; }
+
+}  // namespace
+
+testMove::MoveDir testMove::GetLeft(MoveDir m) { return Known(m) ? kLeftOf[static_cast<int>(m)] : m; }
+
+testMove::MoveDir testMove::GetRight(MoveDir m) { return Known(m) ? kRightOf[static_cast<int>(m)] : m; }
 
 testMove::MoveDir testMove::GetBack(MoveDir m) {
-  const int v = static_cast<int>(m);
-  if (v < 0 || v > 3) return m;
-  return static_cast<MoveDir>(3 - v);
+  return Known(m) ? static_cast<MoveDir>(3 - static_cast<int>(m)) : m;
 }
 
 bool testMove::Road(Dot d) const { return isRoad && isRoad(d.X, d.Y); }

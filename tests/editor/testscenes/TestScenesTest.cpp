@@ -20,6 +20,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "core/services/Util.h"
 #include "core/state/MapBuildingData.h"
 #include "engine/ui/Text.h"
 
@@ -169,7 +170,7 @@ TEST_F(TestScenesTest, TheDamageCalculatorShowsBothBlowsEveryFrame) {
   calc->atkM = calc->defM = calc->atkE = calc->defE = 10;
   calc->hpM = calc->hpE = 600;
   Frames(1);
-  EXPECT_EQ(calc->me->text, "100\n0.166667");
+  EXPECT_EQ(calc->me->text, "100\n" + Util::FloatText(100.0f / 600));
   calc->defE = 0;
   Frames(1);
   EXPECT_EQ(calc->me->text, "0\n0");
