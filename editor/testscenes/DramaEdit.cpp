@@ -18,11 +18,12 @@ void DramaEditRowBase::Awake() {
   if (!btn) btn = root->GetComponent<engine::Button>();
 }
 
-void DramaEditRowBase::Fill(const std::string& text, const std::string& picture, std::function<void()> call) {
+void DramaEditRowBase::Fill(const std::string& text, const std::string& picture, std::function<void()> call,
+                            bool keepWithoutCall) {
   Awake();
   if (txt) txt->text = text;
   if (img) img->sprite = picture;
-  if (!btn) return;
+  if (!btn || (keepWithoutCall && !call)) return;
   btn->onClick.RemoveAllListeners();
   if (call) btn->onClick.AddListener(std::move(call));
 }

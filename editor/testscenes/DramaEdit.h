@@ -2,6 +2,7 @@
 // The scenario-edit page that was begun and not finished: its components hold nothing yet;
 // three picker rows can show a reward, a tribe or a goods stack.
 #include <functional>
+#include <string>
 
 #include "engine/Object.h"
 
@@ -25,7 +26,8 @@ class DramaEditSelectEnemy : public engine::Behaviour {};
 class DramaEditSelectGoods : public engine::Behaviour {};
 class DramaEditSelectHero : public engine::Behaviour {};
 
-// A picker row: picture, text and button, found by the child names "img", "txt" and "btn".
+// A row of the test pages: picture, text and button, found by the child names "img", "txt" and
+// "btn" (or the row's own button).
 class DramaEditRowBase : public engine::Behaviour {
  public:
   engine::Image* img = nullptr;
@@ -34,8 +36,9 @@ class DramaEditRowBase : public engine::Behaviour {
   void Awake() override;
 
  protected:
-  // Sets the text and the picture and replaces the button's listeners by `call`.
-  void Fill(const std::string& text, const std::string& picture, std::function<void()> call);
+  // Sets the text and the picture and replaces the button's listeners by `call`; with
+  // `keepWithoutCall`, no call leaves the listeners as they are.
+  void Fill(const std::string& text, const std::string& picture, std::function<void()> call, bool keepWithoutCall = false);
 };
 
 class DramaEditSelectHeroItem : public DramaEditRowBase {};

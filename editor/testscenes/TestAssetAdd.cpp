@@ -9,23 +9,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiJson.h"
 
-void TestUiItem::Awake() {
-  engine::GameObject* root = gameObject();
-  if (!img) img = root->FindComponent<engine::Image>("img");
-  if (!txt) txt = root->FindComponent<engine::Text>("txt");
-  if (!btn) btn = root->GetComponent<engine::Button>();
-}
-
-void TestUiItem::Init(const std::string& msg, const std::string& imgPath, std::function<void()> callback) {
-  Awake();
-  if (txt) txt->text = msg;
-  if (img) img->sprite = imgPath;
-  if (callback && btn) {
-    btn->onClick.RemoveAllListeners();
-    btn->onClick.AddListener(std::move(callback));
-  }
-}
-
 void TestSeedPanel::Awake() {
   engine::GameObject* root = gameObject();
   item = root->FindComponent<engine::Button>("item");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/goods/GoodsData.h"
+#include "editor/testscenes/DramaEdit.h"
 #include "engine/Object.h"
 
 class MapBuildingData;
@@ -17,14 +18,12 @@ class Text;
 }  // namespace engine
 
 // One goods row: picture, text and button.
-class TestUiItem : public engine::Behaviour {
+class TestUiItem : public DramaEditRowBase {
  public:
-  engine::Image* img = nullptr;
-  engine::Button* btn = nullptr;
-  engine::Text* txt = nullptr;
-  void Awake() override;
   // Sets the text and the picture; a callback given replaces the button's listeners.
-  void Init(const std::string& msg, const std::string& imgPath, std::function<void()> callback = nullptr);
+  void Init(const std::string& msg, const std::string& imgPath, std::function<void()> callback = nullptr) {
+    Fill(msg, imgPath, std::move(callback), true);
+  }
 };
 
 class TestSeedPanel : public engine::Behaviour {
