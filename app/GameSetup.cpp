@@ -9,12 +9,14 @@
 #include "core/services/DevTools.h"
 #include "core/ui/CoreUiComponents.h"
 #include "economy/EconomyKinds.h"
+#include "core/services/DevTools.h"
 #include "editor/EditorScene.h"
 #include "editor/dev/DevScenes.h"
 #include "editor/dev/CheatLister.h"
+#include "editor/bigmap/BigMapScene.h"
+#include "editor/testscenes/TestScenes.h"
 #include "editor/GameMapEditor.h"
 #include "editor/area/AreaScenes.h"
-#include "editor/area/MapEditor.h"
 #include "economy/EconomySetup.h"
 #include "economy/RecordClasses.h"
 #include "economy/house/HouseHooks.h"
@@ -39,8 +41,9 @@ namespace {
 void InstallTileToScreen() {
   HeadlessDriver::SetTileToScreen([](int x, int y) -> std::optional<engine::Vec2> {
     engine::Camera* cam = engine::Camera::main();
-    // The map scene's map, the scenario editor's, or the first map editor's.
-    if ((!MapManager::Instance && !GameMapEditor::Instance && !MapEditor::Instance) || !cam) return std::nullopt;
+    // The map scene's map, the scenario editor's, or a developer scene's tiles.
+    const bool devScene = engine::World::ActiveScene().rfind(devtools::EngineSceneName(""), 0) == 0;
+    if ((!MapManager::Instance && !GameMapEditor::Instance && !devScene) || !cam) return std::nullopt;
     const engine::Vec3 s = cam->WorldToScreenPoint(Dot(x, y).WorldPosition());
     return engine::Vec2{s.x, s.y};
   });
@@ -104,6 +107,8 @@ void SetUpGame() {
   devscenes::RegisterDevScenes();
   areascene::RegisterAreaComponents();
   areascene::RegisterAreaScenes();
+  bigmapscene::RegisterBigMapScene();
+  testscenes::RegisterTestScenes();
   ScheduleDevStart();
 }
 

@@ -116,6 +116,8 @@ class MapManager : public engine::Behaviour {
   static bool CanSoilderGo(Dot from, Dot pos, KivaAstar::PathPackage& package);
   static bool CanTransporterGo(Dot from, Dot pos, KivaAstar::PathPackage& package);
   static bool IsRoad(Dot d);
+  // A road tile on which the player may build: in the focused totem's area and free.
+  static bool IsMyRoad(int x, int y);
   static bool IsWall(Dot d);
   // The footprint tiles of a template beyond its main tile, in flag order.
   static std::vector<Dot> FootprintSideTiles(const std::string& prefabId, Dot main);

@@ -140,6 +140,11 @@ bool MapManager::IsRoad(Dot d) {
   return GameManager::pdata && roads.Contains(GameManager::Roads(), d);
 }
 
+bool MapManager::IsMyRoad(int x, int y) {
+  const Dot d(x, y);
+  return IsRoad(d) && CanHoldBuildingInTotem(d, GameManager::CurrentCameraFocusTotemMid(), true);
+}
+
 bool MapManager::IsWall(Dot d) {
   static TileSetOf walls;
   return walls.Contains(GameManager::Walls(), d);

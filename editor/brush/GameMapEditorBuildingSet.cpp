@@ -16,6 +16,7 @@
 #include "economy/production/ProductionBuildingData.h"
 #include "economy/totem/TotemData.h"
 #include "editor/EditorPointer.h"
+#include "editor/EditorViews.h"
 #include "editor/GameMapEditor.h"
 #include "editor/panels/GameEditorBuildingMsgPage.h"
 #include "engine/Input.h"
@@ -179,19 +180,9 @@ void GameMapEditorBuildingSet::InstanceGo(const std::shared_ptr<MapItemData>& da
   engine::GameObject* view = engine::Templates::Instantiate(buildingPrefabPath + std::string(data->PrefabId));
   if (!view) return;  // reported by the template loader
   view->SetPosition(Dot::GetWorldPosByDot(tile, true));
-  // The game's overlays over a building (timers, hit points) have nothing to show here; hidden,
-  // they cost the pointer's test against the controls nothing.
-  for (engine::Canvas* overlay : view->GetComponentsInChildren<engine::Canvas>(true))
-    if (overlay->mode == engine::Canvas::Mode::World) overlay->gameObject()->SetActive(false);
   BuildingPool[tile] = view;
   // The view shows the brush's own record: its picture for the level (a totem's grows with it).
-  if (auto* item = view->GetComponent<BuildingItem>()) {
-    item->buildingData = std::dynamic_pointer_cast<MapBuildingData>(data);
-    item->RefreshWinterPic();
-  }
-  // A scenario has no season: the ground under a building is spring's.
-  for (BuildingItemBg* ground : view->GetComponentsInChildren<BuildingItemBg>(true))
-    if (auto* sprite = ground->GetComponent<engine::SpriteRenderer>()) sprite->sprite = ground->spring;
+  editorviews::DressBuildingPreview(view, std::dynamic_pointer_cast<MapBuildingData>(data));
   if (!dynamic_cast<WallData*>(data.get())) return;
   // A wall re-links the walls beside it, then picks its own picture.
   const Dot around[] = {Dot(tile.X + 1, tile.Y), Dot(tile.X - 1, tile.Y), Dot(tile.X, tile.Y - 1), Dot(tile.X, tile.Y + 1)};
