@@ -36,7 +36,7 @@ void BuildBigMapScene() {
   auto* cam = camera->AddComponent<engine::Camera>();
   cam->orthographicSize = 14;
   cam->background = engine::Color{0.42f, 0.55f, 0.33f, 1};
-  camera->AddComponent<EditorCamera>();
+  camera->AddComponent<ScenarioEditorCamera>();
   const engine::Vec3 centre = Dot(10, 10).WorldPosition();
   camera->SetPosition({centre.x, centre.y, -110});
   engine::Templates::Instantiate("ForEditor/BigMapEditor");

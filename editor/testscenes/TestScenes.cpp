@@ -106,7 +106,7 @@ void BuildTestScene(const std::string& name) {
   if (info->mapCamera) {
     camera->AddComponent<CameraMove>();
   } else {
-    camera->AddComponent<EditorCamera>();
+    camera->AddComponent<ScenarioEditorCamera>();
   }
   engine::Templates::Instantiate("ForEditor/Tests/" + name);
 }
