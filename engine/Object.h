@@ -17,6 +17,9 @@ namespace engine {
 
 class GameObject;
 struct UiParts;
+// A template made ready for copying, and one of its objects (engine/Template.cpp).
+class PreparedTemplate;
+struct PreparedNode;
 using ObjectId = std::uint64_t;
 
 // A component of a game object. The world calls the lifecycle operations: Awake once when the
@@ -170,11 +173,11 @@ class GameObject {
   const ComponentList& components() const { return components_; }
 
   bool dontDestroyOnLoad() const { return dontDestroyOnLoad_; }
-  // The template node this object was made from (for clones), when any.
-  const nlohmann::json* sourceNode() const { return sourceNode_; }
-  const std::shared_ptr<const nlohmann::json>& sourceTree() const { return sourceTree_; }
-  void SetSource(std::shared_ptr<const nlohmann::json> tree, const nlohmann::json* node) {
-    sourceTree_ = std::move(tree);
+  // The template object this object was made from (for clones), when any.
+  const PreparedNode* sourceNode() const { return sourceNode_; }
+  const std::shared_ptr<const PreparedTemplate>& sourceTemplate() const { return sourceTemplate_; }
+  void SetSource(std::shared_ptr<const PreparedTemplate> made, const PreparedNode* node) {
+    sourceTemplate_ = std::move(made);
     sourceNode_ = node;
   }
 
@@ -210,8 +213,8 @@ class GameObject {
   bool dontDestroyOnLoad_ = false;
   mutable bool deadChildren_ = false;
   std::string scene_;
-  std::shared_ptr<const nlohmann::json> sourceTree_;
-  const nlohmann::json* sourceNode_ = nullptr;
+  std::shared_ptr<const PreparedTemplate> sourceTemplate_;
+  const PreparedNode* sourceNode_ = nullptr;
   mutable std::unique_ptr<UiParts, UiPartsDeleter> uiParts_;
   mutable bool uiPartsStale_ = true;
 };
