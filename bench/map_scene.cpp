@@ -4,6 +4,8 @@
 //                    goal is under 2 ms on average.
 //   BM_FullRound:    one whole round, its nine steps in nine frames (the save included); the goal
 //                    is under 50 ms.
+//   BM_MapStart:     the scene's load and first frames, where its views are made from templates
+//                    (its time is the benchmark's own).
 // Each prints its average in milliseconds as the counter "ms"; the panning frame also prints the
 // time of collecting what it draws ("draw_ms"), which is not logic.
 #include <benchmark/benchmark.h>
@@ -112,5 +114,25 @@ void BM_FullRound(benchmark::State& state) {
   state.counters["items"] = static_cast<double>(GameManager::pdata->MapItemDatas.Count());
 }
 BENCHMARK(BM_FullRound)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+// The map's start: the scene loaded over the 20,000 records and its first two frames, in which
+// the views in sight are copied from their templates. The scene before goes outside the time.
+void BM_MapStart(benchmark::State& state) {
+  mapbench::SetUpGameOnce("map");
+  int views = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto big = BigState();
+    engine::World::Reset();
+    state.ResumeTiming();
+    mapbench::LoadMapScene(std::move(big), 2);
+    state.PauseTiming();
+    views = 0;
+    for (const auto& [mid, view] : MapManager::ItemByMid) views += view != nullptr;
+    state.ResumeTiming();
+  }
+  state.counters["views"] = views;
+}
+BENCHMARK(BM_MapStart)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -120,7 +120,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   for (GameObject* p = parent; p; p = p->parent_)
     if (p == this) return;  // would make a cycle
   const bool was = activeInHierarchy();
-  const Vec3 world = position();
+  const Vec3 world = worldPositionStays ? position() : Vec3{};
   // Looked for from the end: a new object leaves the roots just after joining them.
   auto& oldList = parent_ ? parent_->children_ : World::rootsRef();
   auto at = std::find(oldList.rbegin(), oldList.rend(), this);

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -16,7 +18,11 @@
 namespace engine {
 
 class GameObject;
+class Behaviour;
 struct UiParts;
+// A template made ready for copying, and one of its objects (engine/Template.cpp).
+class PreparedTemplate;
+struct PreparedNode;
 using ObjectId = std::uint64_t;
 
 // A component of a game object. The world calls the lifecycle operations: Awake once when the
@@ -74,6 +80,32 @@ class Behaviour {
   bool enabledCalled_ = false;
   bool destroyed_ = false;
 };
+
+// dynamic_cast<T*> of a component, remembered by the component's class: the answer is the same
+// for every component of one class, and the walks over objects ask it very often. A small table
+// per T; a class that meets another one's place in it is cast again (single-threaded, like the
+// world).
+template <class T>
+T* ComponentAs(Behaviour* b) {
+  if constexpr (std::is_same_v<std::remove_cv_t<T>, Behaviour>) {
+    return b;
+  } else {
+    struct Known {
+      const std::type_info* kind = nullptr;
+      std::ptrdiff_t offset = 0;
+      bool is = false;
+    };
+    static Known known[64];
+    const std::type_info* kind = &typeid(*b);
+    Known& k = known[(reinterpret_cast<std::uintptr_t>(kind) * 0x9E3779B97F4A7C15ull) >> 58];
+    if (k.kind == kind) return k.is ? reinterpret_cast<T*>(reinterpret_cast<char*>(b) + k.offset) : nullptr;
+    T* t = dynamic_cast<T*>(b);
+    k.kind = kind;
+    k.is = t != nullptr;
+    k.offset = t ? reinterpret_cast<const char*>(t) - reinterpret_cast<const char*>(b) : 0;
+    return t;
+  }
+}
 
 // An object of a scene: a name, an active flag, a parent and children, a position and
 // components. Objects are created and destroyed through the world; a destroyed object goes at
@@ -137,7 +169,8 @@ class GameObject {
   template <class T>
   T* GetComponent() const {
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
+      if (!c->destroyed_)
+        if (auto* t = ComponentAs<T>(c.get())) return t;
     return nullptr;
   }
   template <class T>
@@ -170,11 +203,11 @@ class GameObject {
   const ComponentList& components() const { return components_; }
 
   bool dontDestroyOnLoad() const { return dontDestroyOnLoad_; }
-  // The template node this object was made from (for clones), when any.
-  const nlohmann::json* sourceNode() const { return sourceNode_; }
-  const std::shared_ptr<const nlohmann::json>& sourceTree() const { return sourceTree_; }
-  void SetSource(std::shared_ptr<const nlohmann::json> tree, const nlohmann::json* node) {
-    sourceTree_ = std::move(tree);
+  // The template object this object was made from (for clones), when any.
+  const PreparedNode* sourceNode() const { return sourceNode_; }
+  const std::shared_ptr<const PreparedTemplate>& sourceTemplate() const { return sourceTemplate_; }
+  void SetSource(std::shared_ptr<const PreparedTemplate> made, const PreparedNode* node) {
+    sourceTemplate_ = std::move(made);
     sourceNode_ = node;
   }
 
@@ -187,7 +220,8 @@ class GameObject {
   void collect(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return;
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
+      if (!c->destroyed_)
+        if (auto* t = ComponentAs<T>(c.get())) out.push_back(t);
     for (GameObject* ch : children()) ch->collect<T>(out, includeInactive);
   }
   void dropDeadChildren() const;
@@ -210,8 +244,8 @@ class GameObject {
   bool dontDestroyOnLoad_ = false;
   mutable bool deadChildren_ = false;
   std::string scene_;
-  std::shared_ptr<const nlohmann::json> sourceTree_;
-  const nlohmann::json* sourceNode_ = nullptr;
+  std::shared_ptr<const PreparedTemplate> sourceTemplate_;
+  const PreparedNode* sourceNode_ = nullptr;
   mutable std::unique_ptr<UiParts, UiPartsDeleter> uiParts_;
   mutable bool uiPartsStale_ = true;
 };

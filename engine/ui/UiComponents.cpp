@@ -16,24 +16,26 @@
 namespace engine {
 
 void RegisterUiComponents() {
-  ComponentRegistry::Register<RectTransform>("RectTransform");
-  ComponentRegistry::Register<Canvas>("Canvas");
-  ComponentRegistry::Register<CanvasGroup>("CanvasGroup");
-  ComponentRegistry::Register<RectMask>("RectMask");
-  ComponentRegistry::Register<Image>("Image");
-  ComponentRegistry::Register<Text>("Text");
-  ComponentRegistry::Register<Button>("Button");
+  // The plain parts of a view are configured once per template and copied; the controls that
+  // keep lists, groups or texts being edited read their settings on every copy.
+  ComponentRegistry::RegisterCopied<RectTransform>("RectTransform");
+  ComponentRegistry::RegisterCopied<Canvas>("Canvas");
+  ComponentRegistry::RegisterCopied<CanvasGroup>("CanvasGroup");
+  ComponentRegistry::RegisterCopied<RectMask>("RectMask");
+  ComponentRegistry::RegisterCopied<Image>("Image");
+  ComponentRegistry::RegisterCopied<Text>("Text");
+  ComponentRegistry::RegisterCopied<Button>("Button");
   ComponentRegistry::Register<Toggle>("Toggle");
   ComponentRegistry::Register<ToggleGroup>("ToggleGroup");
   ComponentRegistry::Register<InputField>("InputField");
   ComponentRegistry::Register<Slider>("Slider");
   ComponentRegistry::Register<Dropdown>("Dropdown");
   ComponentRegistry::Register<ScrollRect>("ScrollRect");
-  ComponentRegistry::Register<VerticalLayoutGroup>("VerticalLayout");
-  ComponentRegistry::Register<HorizontalLayoutGroup>("HorizontalLayout");
-  ComponentRegistry::Register<GridLayoutGroup>("GridLayout");
-  ComponentRegistry::Register<ContentSizeFitter>("ContentSizeFitter");
-  ComponentRegistry::Register<LayoutElement>("LayoutElement");
+  ComponentRegistry::RegisterCopied<VerticalLayoutGroup>("VerticalLayout");
+  ComponentRegistry::RegisterCopied<HorizontalLayoutGroup>("HorizontalLayout");
+  ComponentRegistry::RegisterCopied<GridLayoutGroup>("GridLayout");
+  ComponentRegistry::RegisterCopied<ContentSizeFitter>("ContentSizeFitter");
+  ComponentRegistry::RegisterCopied<LayoutElement>("LayoutElement");
 }
 
 }  // namespace engine
