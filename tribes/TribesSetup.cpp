@@ -11,6 +11,7 @@
 #include "tribes/ai/EnemyAI.h"
 #include "tribes/ai/EnemyAiInteraction.h"
 #include "tribes/chat/ChatPanel.h"
+#include "tribes/trade/TradeSetup.h"
 
 namespace tribes {
 
@@ -34,6 +35,10 @@ void InstallAiHooks() {
   GameEventManager::partyAttackCommand = &EnemyAiInteraction::PartyAttackCommand;
 }
 
-void RegisterTribesComponents() { engine::ComponentRegistry::Register<ChatPanel>("ChatPanel"); }
+void RegisterTribesComponents() {
+  engine::ComponentRegistry::Register<ChatPanel>("ChatPanel");
+  tradepanels::RegisterComponents();
+  tradepanels::RegisterDeveloperPanels();
+}
 
 }  // namespace tribes

@@ -7,12 +7,19 @@
 #   # expect-no-file NAME      ... does not hold NAME
 #   # write-file NAME          before the next launch, NAME is written (a few bytes)
 # The first line may be "# expect-exit N": the last launch must exit with N, every other with 0.
+# A line "# kiva-args ARGS" gives every launch more options (e.g. --dev).
 file(REMOVE_RECURSE ${DATA_DIR})
 file(MAKE_DIRECTORY ${DATA_DIR})
 set(expected 0)
 file(STRINGS ${SCRIPT} first_line LIMIT_COUNT 1)
 if(first_line MATCHES "^# expect-exit ([0-9]+)")
   set(expected ${CMAKE_MATCH_1})
+endif()
+
+set(extra_args)
+file(STRINGS ${SCRIPT} args_line REGEX "^# kiva-args " LIMIT_COUNT 1 ENCODING UTF-8)
+if(args_line MATCHES "^# kiva-args (.*)$")
+  separate_arguments(extra_args UNIX_COMMAND "${CMAKE_MATCH_1}")
 endif()
 
 set(part "")
@@ -26,7 +33,7 @@ macro(run_launch want)
     set(part_file ${DATA_DIR}.launch${launches}.kiva)
     file(WRITE ${part_file} "${part}")
     execute_process(
-      COMMAND ${KIVA} --headless --script ${part_file} --data-dir ${DATA_DIR} --resources ${RESOURCES} --seed 1
+      COMMAND ${KIVA} --headless --script ${part_file} --data-dir ${DATA_DIR} --resources ${RESOURCES} --seed 1 ${extra_args}
       RESULT_VARIABLE rc
       OUTPUT_VARIABLE out
       ERROR_VARIABLE err)
