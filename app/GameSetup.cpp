@@ -88,6 +88,7 @@ void SetUpGame() {
   tribes::InstallRoundSteps();
   tribes::InstallAiHooks();
   tribes::RegisterTribesComponents();
+  tribes::InstallInteractBox();
   editorscene::RegisterEditorComponents();
   ScheduleDevStart();
 }

@@ -11,6 +11,16 @@
 #include "tribes/ai/EnemyAI.h"
 #include "tribes/ai/EnemyAiInteraction.h"
 #include "tribes/chat/ChatPanel.h"
+#include "flow/hud/HudHooks.h"
+#include "tribes/friends/AlliancePanel.h"
+#include "tribes/friends/BreakPanel.h"
+#include "tribes/friends/FriendInteractionPop.h"
+#include "tribes/friends/FriendPanel.h"
+#include "tribes/friends/FriendPanelDetail.h"
+#include "tribes/friends/FriendPanelItem.h"
+#include "tribes/friends/GivePanel.h"
+#include "tribes/interact/InteractBox.h"
+#include "tribes/interact/InteractBoxItem.h"
 #include "tribes/trade/TradeSetup.h"
 
 namespace tribes {
@@ -37,8 +47,23 @@ void InstallAiHooks() {
 
 void RegisterTribesComponents() {
   engine::ComponentRegistry::Register<ChatPanel>("ChatPanel");
+  engine::ComponentRegistry::Register<FriendPanel>("FriendPanel");
+  engine::ComponentRegistry::Register<FriendPanelItem>("FriendPanelItem");
+  engine::ComponentRegistry::Register<FriendPanelDetail>("FriendPanelDetail");
+  engine::ComponentRegistry::Register<FriendInteractionPop>("FriendInteractionPop");
+  engine::ComponentRegistry::Register<AlliancePanel>("AlliancePanel");
+  engine::ComponentRegistry::Register<GivePanel>("GivePanel");
+  engine::ComponentRegistry::Register<BreakPanel>("BreakPanel");
+  engine::ComponentRegistry::Register<InteractBox>("InteractBox");
+  engine::ComponentRegistry::Register<InteractBoxItem>("InteractBoxItem");
   tradepanels::RegisterComponents();
   tradepanels::RegisterDeveloperPanels();
+}
+
+void InstallInteractBox() {
+  HudHooks::refreshInteractBox = [] {
+    if (InteractBox* box = InteractBox::OfHud()) box->Refesh();
+  };
 }
 
 }  // namespace tribes

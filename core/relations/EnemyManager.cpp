@@ -77,6 +77,23 @@ int EnemyManager::GetEnemyRelationshipToMe(const std::string& id) {
   return GameManager::GetRelationship(GameManager::PlayerPartyId(), id)->friendValue();
 }
 
+bool EnemyManager::IsInteracted(const std::string& partyId) {
+  auto me = GetMe();
+  if (!me) return false;
+  for (const auto& id : me->InteractedPartyIds())
+    if (id == partyId) return true;
+  return false;
+}
+
+void EnemyManager::RegisteInteractionLable(const std::string& partyId) {
+  if (auto me = GetMe()) me->InteractedPartyIds().Add(engine::serial::String(partyId));
+}
+
+int EnemyManager::GetCharactorGap(int a, int b) {
+  const int d = a > b ? a - b : b - a;
+  return d <= 50 ? d : 100 - d;
+}
+
 void EnemyManager::PassOneRound(int /*day*/) {
   if (!GameManager::pdata) return;
   // Every living tribe takes its round: its action points come back. The relations' weekly

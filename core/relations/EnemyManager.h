@@ -37,6 +37,15 @@ class EnemyManager {
   // when the two have none yet.
   static int GetEnemyRelationshipToMe(const std::string& id);
 
+  // The player's own list of tribes dealt with this round (emptied by the round): one act of
+  // the player per tribe and round.
+  static bool IsInteracted(const std::string& partyId);
+  // Adds the tribe to that list (no test for a duplicate).
+  static void RegisteInteractionLable(const std::string& partyId);
+  // How far apart two characters are on a scale of 100 that wraps round (0 and 100 are
+  // neighbours): 0 to 50.
+  static int GetCharactorGap(int a, int b);
+
   // The tribes' step of the weekly round (the map installs it on the round's step 4): every
   // living tribe takes its round (PartyData::PassOneRound), in the state's order; a dead tribe
   // is left as it is. `day` is not used.

@@ -43,7 +43,6 @@ const LaterSlot kInstalledLater[] = {
     {"StateHooks.onBuildingDamage", "relations and diplomacy, tribe death"},
     {"StateHooks.onMovementDamage", "relations and diplomacy, tribe death"},
     {"TotemHooks.partyDead", "relations and diplomacy, tribe death"},
-    {"HudHooks.refreshInteractBox", "relations and diplomacy, tribe death"},
 };
 
 // A new game of the first chapter, played up to the map as a player would.
