@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include <nlohmann/json.hpp>
+
 #include "core/relations/EnemyManager.h"
 #include "core/relations/PartyData.h"
 #include "core/relations/RelationshipData.h"
@@ -11,7 +13,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "tribes/trade/DiplomacyActs.h"
+#include "tribes/friends/FriendPanel.h"
+#include "tribes/friends/FriendPanelItem.h"
+#include "tribes/trade/ActDialogue.h"
 
 void FriendSelectPanel::Refresh(const std::any& data) {
   Bind();
@@ -33,7 +37,53 @@ void FriendSelectPanel::Refresh(const std::any& data) {
   }
 }
 
-void FriendSelectIcon::Configure(const nlohmann::json& s) { look.Read(s); }
+namespace {
+
+void ReadColor(const nlohmann::json& s, const char* key, engine::Color& c) {
+  std::string hex;
+  uibind::Read(s, key, hex);
+  if (!hex.empty()) c = engine::Color::FromHex(hex);
+}
+
+}  // namespace
+
+engine::Color RelationLook::BandColor(int value) const {
+  switch (FriendPanel::BandOf(value)) {
+    case RelationBand::love:
+      return love;
+    case RelationBand::good:
+      return good;
+    case RelationBand::normal:
+      return normal;
+    case RelationBand::danger:
+      return danger;
+    case RelationBand::hate:
+      break;
+  }
+  return hate;
+}
+
+std::string RelationLook::Sprite(const std::string& mark) const {
+  if (mark == "hate") return hateSprite;
+  if (mark == "love") return loveSprite;
+  if (mark == "brother") return brotherSprite;
+  if (mark == "father") return fatherSprite;
+  if (mark == "overcome") return overcomeSprite;
+  return "";
+}
+
+void FriendSelectIcon::Configure(const nlohmann::json& s) {
+  ReadColor(s, "hate", look.hate);
+  ReadColor(s, "danger", look.danger);
+  ReadColor(s, "normal", look.normal);
+  ReadColor(s, "good", look.good);
+  ReadColor(s, "love", look.love);
+  uibind::Read(s, "hateSprite", look.hateSprite);
+  uibind::Read(s, "loveSprite", look.loveSprite);
+  uibind::Read(s, "brotherSprite", look.brotherSprite);
+  uibind::Read(s, "fatherSprite", look.fatherSprite);
+  uibind::Read(s, "overcomeSprite", look.overcomeSprite);
+}
 
 void FriendSelectIcon::Awake() { Bind(); }
 
@@ -54,8 +104,8 @@ void FriendSelectIcon::Bind() {
 
 void FriendSelectIcon::Init(const std::string& host, const std::string& client, std::function<void()> ac) {
   Bind();
-  if (img) img->sprite = diplomacyacts::TribePicture(client);
-  if (nameTxt) nameTxt->text = diplomacyacts::TribeName(client);
+  if (img) img->sprite = tradepanels::TribePicture(client);
+  if (nameTxt) nameTxt->text = tradepanels::TribeName(client);
   auto rd = GameManager::GetRelationship(host, client);
   if (friendValueTxt) friendValueTxt->text = std::to_string(rd ? rd->friendValue() : 0);
   if (btn) {
@@ -78,13 +128,13 @@ void FriendSelectIcon::Init(const std::string& host, const std::string& client, 
 void FriendSelectIcon::ChangeColor(const RelationshipData& rd) {
   Bind();
   // The open relation screen's colours and pictures hold; without one, the cell's own.
-  const relationscreen::RelationLook used = relationscreen::OpenScreenLook().value_or(look);
-  const std::string mark = relationscreen::StateMark(rd);
+  const FriendPanel* screen = FriendPanel::Instance;
+  const std::string mark = FriendPanelItem::MarkOf(rd);
   if (stateImg && !mark.empty()) {
-    stateImg->sprite = used.Sprite(mark);
+    stateImg->sprite = screen ? screen->GetSprite(mark) : look.Sprite(mark);
     stateImg->gameObject()->SetActive(true);
   }
-  const engine::Color c = used.BandColor(rd.friendValue());
+  const engine::Color c = screen ? screen->GetValueColor(rd.friendValue()) : look.BandColor(rd.friendValue());
   for (engine::Image* part : {friendStar, headOutline, boxOutline})
     if (part) part->color = c;
   if (friendValueTxt) friendValueTxt->color = c;

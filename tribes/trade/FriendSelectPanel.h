@@ -6,20 +6,31 @@
 // Template "PanelPrefabs/FriendSelectPanel": the panel frame's "itemPrefab" (a cell carrying a
 // FriendSelectIcon) and "itemContainer". The cell's parts by their field names: img, btn (the
 // cell's own button when absent), nameTxt, friendValueTxt, stateImg, friendStar, headOutline,
-// boxOutline. Its settings hold the band colours and state pictures it uses while no relation
-// screen is open (keys as RelationLook::Read reads them).
+// boxOutline. While the relation screen is open the cell takes its band colours and state
+// pictures; otherwise the cell's own settings: "hate", "danger", "normal", "good", "love"
+// ("#rrggbb") and "hateSprite", "loveSprite", "brotherSprite", "fatherSprite", "overcomeSprite".
 #include <any>
 #include <functional>
 #include <string>
 
 #include "core/ui/PanelBase.h"
-#include "tribes/trade/RelationScreenLink.h"
+#include "engine/Math.h"
 
 class RelationshipData;
 namespace engine {
 class Image;
 class Text;
 }  // namespace engine
+
+// The band colours and state pictures of a cell's template.
+struct RelationLook {
+  engine::Color hate, danger, normal, good, love;
+  std::string hateSprite, loveSprite, brotherSprite, fatherSprite, overcomeSprite;
+
+  engine::Color BandColor(int value) const;
+  // The picture of a state mark; "" for any other name.
+  std::string Sprite(const std::string& mark) const;
+};
 
 class FriendSelectPanel : public PanelBase {
  public:
@@ -37,7 +48,7 @@ class FriendSelectIcon : public engine::Behaviour {
   engine::Image* headOutline = nullptr;
   engine::Image* boxOutline = nullptr;
   // The template's own band colours and pictures.
-  relationscreen::RelationLook look;
+  RelationLook look;
 
   void Init(const std::string& host, const std::string& client, std::function<void()> ac);
   // Tints the cell by the relation's band and shows its state mark.

@@ -11,7 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "tribes/trade/DiplomacyActs.h"
+#include "tribes/trade/ActDialogue.h"
 
 void GoodListPanel::Awake() {
   PanelBase::Awake();
@@ -54,8 +54,8 @@ void GoodListPanel::LoadDetail() {
         });
     }
   }
-  if (img) img->sprite = diplomacyacts::TribePicture(d->hostId);
-  if (nameTxt) nameTxt->text = diplomacyacts::TribeName(d->hostId);
+  if (img) img->sprite = tradepanels::TribePicture(d->hostId);
+  if (nameTxt) nameTxt->text = tradepanels::TribeName(d->hostId);
   if (contentTxt) contentTxt->text = "";
   if (marketPriceTxt) marketPriceTxt->text = "";
   if (givePriceTxt) givePriceTxt->text = "对方出价:" + std::to_string(d->trade ? d->trade->price : 0);

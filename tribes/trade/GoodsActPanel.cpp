@@ -7,11 +7,11 @@
 #include "core/state/GameManager.h"
 #include "core/state/StateHooks.h"
 #include "core/ui/UiBind.h"
-#include "economy/production/ProducingPanelCommon.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "military/hero/HeroSelectBox.h"
-#include "tribes/trade/DiplomacyActs.h"
+#include "tribes/friends/DiplomacyActs.h"
+#include "tribes/trade/ActDialogue.h"
 
 // ---- Goods, tribe and hero
 
@@ -44,24 +44,24 @@ void GoodsActPanel::RefreshRest() {
 
 void GoodsActPanel::Sure() {
   if (selectGoodsData.empty()) {
-    diplomacyacts::Tip("点击右侧物资选择需要数量后才能执行哦");
+    diplomacy::ReporterTip("点击右侧物资选择需要数量后才能执行哦");
     return;
   }
-  if (diplomacyacts::PickedHeroId(heroBox).empty()) {
-    diplomacyacts::Tip("点击左上角【点击任命】，选择此次外交的执行将领后才能执行");
+  if (diplomacy::PickedHeroId(heroBox).empty()) {
+    diplomacy::ReporterTip("点击左上角【点击任命】，选择此次外交的执行将领后才能执行");
     return;
   }
-  diplomacyacts::Confirm("赠送", ConfirmText(), producingpanel::WhileOpen(gameObject(), [this] {
+  diplomacy::Confirm(*this, "赠送", ConfirmText(), [this] {
                            if (!eData) return;
                            const std::string client = eData->PartyId;
-                           RecordLine(GameManager::PlayerPartyId(), client, diplomacyacts::PickedHeroId(heroBox));
+                           RecordLine(GameManager::PlayerPartyId(), client, diplomacy::PickedHeroId(heroBox));
                            engine::ObjectRef self(gameObject());
-                           diplomacyacts::PlayActDialogue(this, client, [self] {
+                           tradepanels::PlayActDialogue(*this, client, [self] {
                              engine::GameObject* o = self.get();
                              auto* panel = o && !o->destroyed() ? o->GetComponent<GoodsActPanel>() : nullptr;
                              if (panel) panel->AfterDialogue();
                            });
-                         }));
+                         });
 }
 
 // ---- Buy and sell offers
@@ -121,7 +121,7 @@ void TradeOfferPanel::AddPrice() {
 
 void TradeOfferPanel::ReducePrice() {
   if (myAdd <= -100) {
-    diplomacyacts::Tip(LowestTip());
+    diplomacy::ReporterTip(LowestTip());
     return;
   }
   myAdd -= 10;

@@ -9,7 +9,7 @@
 #include "engine/ui/RowPool.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "tribes/trade/DiplomacyActs.h"
+#include "tribes/friends/DiplomacyActs.h"
 
 namespace {
 
@@ -99,7 +99,7 @@ void GoodsSelectPanelDetail::OnSlider(float f) {
 void GoodsSelectPanelDetail::Sure() {
   const int n = slider ? WholeCount(slider->value()) : 0;
   if (n == 0) {
-    diplomacyacts::Tip("数量不能为0，拖动滑动条选择数量");
+    diplomacy::ReporterTip("数量不能为0，拖动滑动条选择数量");
     return;
   }
   // The callback refreshes the picker, which hides this view; Close after it is harmless.
@@ -201,7 +201,7 @@ void GoodsPickerBase::PutIn(const std::shared_ptr<GoodsData>& g, int count) {
   if (!found) {
     const int most = MaxChoices();
     if (most > 0 && static_cast<int>(selectGoodsData.size()) >= most) {
-      diplomacyacts::Tip("一次最多只能选择5个商品进行交易");
+      diplomacy::ReporterTip("一次最多只能选择5个商品进行交易");
       return;
     }
     selectGoodsData.push_back(std::make_shared<GoodsData>(g->GoodsId, count));

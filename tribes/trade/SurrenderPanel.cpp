@@ -4,12 +4,12 @@
 #include "core/relations/PartyData.h"
 #include "core/state/GameManager.h"
 #include "core/ui/UiBind.h"
-#include "economy/production/ProducingPanelCommon.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "military/hero/HeroSelectBox.h"
-#include "tribes/trade/DiplomacyActs.h"
+#include "tribes/friends/DiplomacyActs.h"
+#include "tribes/trade/ActDialogue.h"
 
 void SurrenderPanel::Awake() {
   PanelBase::Awake();
@@ -31,7 +31,7 @@ void SurrenderPanel::Refresh(const std::any& data) {
   BindParts();
   if (const auto* p = std::any_cast<std::shared_ptr<PartyData>>(&data)) eData = *p;
   if (!eData) return;
-  if (thisImg) thisImg->sprite = diplomacyacts::TribePicture(eData->PartyId);
+  if (thisImg) thisImg->sprite = tradepanels::TribePicture(eData->PartyId);
   if (nameTxt) nameTxt->text = eData->Name();
   if (friendValue) friendValue->text = "关系:" + std::to_string(EnemyManager::GetEnemyRelationshipToMe(eData->PartyId));
   if (goBtn) {
@@ -43,14 +43,14 @@ void SurrenderPanel::Refresh(const std::any& data) {
 
 void SurrenderPanel::Go() {
   if (!eData) return;
-  if (diplomacyacts::PickedHeroId(heroBox).empty()) {
-    diplomacyacts::Tip("点击下方【点击任命】，选择此次外交的执行将领，之后才能执行");
+  if (diplomacy::PickedHeroId(heroBox).empty()) {
+    diplomacy::ReporterTip("点击下方【点击任命】，选择此次外交的执行将领，之后才能执行");
     return;
   }
-  diplomacyacts::Confirm("劝降", "确定要执行劝降操作吗?", producingpanel::WhileOpen(gameObject(), [this] {
+  diplomacy::Confirm(*this, "劝降", "确定要执行劝降操作吗?", [this] {
                            const std::string client = eData->PartyId;
                            EnemyManager::GoToSurrender(GameManager::PlayerPartyId(), client,
-                                                       diplomacyacts::PickedHeroId(heroBox));
-                           diplomacyacts::PlayActDialogue(this, client);
-                         }));
+                                                       diplomacy::PickedHeroId(heroBox));
+                           tradepanels::PlayActDialogue(*this, client);
+                         });
 }

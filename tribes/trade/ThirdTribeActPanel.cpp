@@ -6,12 +6,12 @@
 #include "core/state/GameManager.h"
 #include "core/ui/UIManager.h"
 #include "core/ui/UiBind.h"
-#include "economy/production/ProducingPanelCommon.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "military/hero/HeroSelectBox.h"
-#include "tribes/trade/DiplomacyActs.h"
+#include "tribes/friends/DiplomacyActs.h"
+#include "tribes/trade/ActDialogue.h"
 
 void ThirdTribeActPanel::Awake() {
   PanelBase::Awake();
@@ -36,7 +36,7 @@ void ThirdTribeActPanel::Refresh(const std::any& data) {
   BindParts();
   if (const auto* p = std::any_cast<std::shared_ptr<PartyData>>(&data)) thieEnemyData = *p;
   if (!thieEnemyData) return;
-  if (thisImg) thisImg->sprite = diplomacyacts::TribePicture(thieEnemyData->PartyId);
+  if (thisImg) thisImg->sprite = tradepanels::TribePicture(thieEnemyData->PartyId);
   if (thisTxt) thisTxt->text = thieEnemyData->Name();
   if (ohterEnemyBtn) {
     ohterEnemyBtn->onClick.RemoveAllListeners();
@@ -56,7 +56,7 @@ void ThirdTribeActPanel::Refresh(const std::any& data) {
   }
   if (heroBox) heroBox->Refresh();
   if (!otherEnemy) return;
-  if (otherImg) otherImg->sprite = diplomacyacts::TribePicture(otherEnemy->PartyId);
+  if (otherImg) otherImg->sprite = tradepanels::TribePicture(otherEnemy->PartyId);
   if (otherTxt) otherTxt->text = otherEnemy->Name();
   if (bothValue) {
     auto r = GameManager::GetRelationship(thieEnemyData->PartyId, otherEnemy->PartyId);
@@ -73,19 +73,19 @@ void ThirdTribeActPanel::PickUp() {
 void ThirdTribeActPanel::Go() {
   if (!thieEnemyData) return;
   if (!otherEnemy) {
-    diplomacyacts::Tip("点击上边第二个方框，选择你要对" + thieEnemyData->Name() + "进行挑拨的部落");
+    diplomacy::ReporterTip("点击上边第二个方框，选择你要对" + thieEnemyData->Name() + "进行挑拨的部落");
     return;
   }
-  if (diplomacyacts::PickedHeroId(heroBox).empty()) {
-    diplomacyacts::Tip("点击下方【点击任命】，选择此次外交的执行将领，之后才能执行");
+  if (diplomacy::PickedHeroId(heroBox).empty()) {
+    diplomacy::ReporterTip("点击下方【点击任命】，选择此次外交的执行将领，之后才能执行");
     return;
   }
-  diplomacyacts::Confirm("赠送", "确定要执行这次交易吗?", producingpanel::WhileOpen(gameObject(), [this] {
+  diplomacy::Confirm(*this, "赠送", "确定要执行这次交易吗?", [this] {
                            const std::string client = thieEnemyData->PartyId;
-                           RecordLine(GameManager::PlayerPartyId(), client, diplomacyacts::PickedHeroId(heroBox),
+                           RecordLine(GameManager::PlayerPartyId(), client, diplomacy::PickedHeroId(heroBox),
                                       otherEnemy->PartyId);
-                           diplomacyacts::PlayActDialogue(this, client);
-                         }));
+                           tradepanels::PlayActDialogue(*this, client);
+                         });
 }
 
 void AlienatePanel::RecordLine(const std::string& hostId, const std::string& clientId, const std::string& heroId,

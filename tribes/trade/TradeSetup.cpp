@@ -11,6 +11,7 @@
 #include "core/relations/TradeData.h"
 #include "core/services/DevTools.h"
 #include "core/state/GameManager.h"
+#include "core/state/PlayerData.h"
 #include "core/ui/PanelBase.h"
 #include "core/ui/UIManager.h"
 #include "engine/Template.h"

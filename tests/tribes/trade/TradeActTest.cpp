@@ -54,7 +54,7 @@ TEST_F(TradeActTest, ABuyOrSellRecordsItsOfferAndCountsOneMoreInteractionWhenThe
     EXPECT_EQ(line->eventType, c.kind);
     EXPECT_EQ(std::string(line->hostId), "Player");
     EXPECT_EQ(std::string(line->clientId), "Party2");
-    EXPECT_EQ(std::string(line->singleHeroID), "envoy");
+    EXPECT_EQ(std::string(line->singleHeroID), "h1");
     ASSERT_NE(line->trade, nullptr);
     EXPECT_EQ(line->trade->price, 16);  // 80 % of 5 spears at 4
     EXPECT_EQ(line->trade->isExport, c.isExport);

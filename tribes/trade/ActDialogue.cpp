@@ -1,4 +1,4 @@
-#include "tribes/trade/DiplomacyActs.h"
+#include "tribes/trade/ActDialogue.h"
 
 #include <memory>
 
@@ -8,35 +8,21 @@
 #include "core/rules/Const.h"
 #include "core/rules/DataConstructor.h"
 #include "core/services/DevelopHelper.h"
-#include "core/services/Util.h"
-#include "core/state/HeroData.h"
 #include "core/ui/PanelBase.h"
-#include "core/ui/PopData.h"
 #include "core/ui/UIManager.h"
 #include "engine/Object.h"
 #include "flow/hud/MainPage.h"
-#include "military/hero/HeroSelectBox.h"
-#include "tribes/trade/RelationScreenLink.h"
+#include "tribes/friends/FriendPanel.h"
+#include "tribes/friends/FriendPanelDetail.h"
 
-namespace diplomacyacts {
+namespace tradepanels {
 
-std::string PickedHeroId(const HeroSelectBox* box) {
-  if (!box || !box->currentSelectHero) return "";
-  const std::string id = box->currentSelectHero->OnlyId;
-  return id == Const::nullHeroID ? "" : id;
-}
-
-void Tip(const std::string& text) { UIManager::ShowPop(Util::GetReporterPopData(text, true, "提示")); }
-
-void Confirm(const std::string& title, const std::string& text, std::function<void()> yes) {
-  UIManager::ShowPop(PopData(false, title, text, PanelBase::Reporter, PopType::hero, std::move(yes), "是的", "不", nullptr));
-}
-
-void PlayActDialogue(PanelBase* panel, const std::string& tribeId, std::function<void()> more) {
-  engine::ObjectRef owner(panel ? panel->gameObject() : nullptr);
+void PlayActDialogue(PanelBase& panel, const std::string& tribeId, std::function<void()> more) {
+  engine::ObjectRef owner(panel.gameObject());
   auto finish = [owner, tribeId, more = std::move(more)] {
     if (MainPage::Instance) MainPage::Instance->RefreshUI();
-    relationscreen::ShowTribeAgain(tribeId);
+    if (FriendPanel* screen = FriendPanel::Instance)
+      if (screen->detail) screen->detail->ShowDetail(EnemyManager::GetParty(tribeId));
     if (more) more();
     engine::GameObject* o = owner.get();
     if (!o || o->destroyed()) return;
@@ -58,4 +44,4 @@ std::string TribeName(const std::string& tribeId) {
   return p ? p->Name() : tribeId;
 }
 
-}  // namespace diplomacyacts
+}  // namespace tradepanels
