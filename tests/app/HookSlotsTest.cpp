@@ -38,12 +38,9 @@ struct LaterSlot {
   const char* subject;  // the later issue that installs it
 };
 
-// Every slot still empty after the set-up and a map start, and who will fill it.
-const LaterSlot kInstalledLater[] = {
-    {"StateHooks.onBuildingDamage", "relations and diplomacy, tribe death"},
-    {"StateHooks.onMovementDamage", "relations and diplomacy, tribe death"},
-    {"TotemHooks.partyDead", "relations and diplomacy, tribe death"},
-};
+// Every slot still empty after the set-up and a map start, and who will fill it (none now; an
+// issue that adds a slot for a later one lists it here).
+const std::vector<LaterSlot> kInstalledLater = {};
 
 // A new game of the first chapter, played up to the map as a player would.
 // The camp's materials as the computer tribes' first start stocks them (1100 and 1510).

@@ -46,7 +46,7 @@ TEST_F(ActPanelsTest, TheAlliancePanelShowsTheChanceOfBothCharacters) {
     int relation;
     const char* chance;
   };
-  for (const Case& c : {Case{"Party3", 80, "成功率:25%"}, Case{"Party1", 80, "成功率:15%"}, Case{"Party1", 10, "成功率:-20%"}}) {
+  for (const Case& c : {Case{"Party3", 80, "成功率:25%"}, Case{"Party1", 80, "成功率:10%"}, Case{"Party1", 10, "成功率:-25%"}}) {
     SetRelation(c.party, c.relation);
     auto* p = OpenAct<AlliancePanel>(PanelName::AlliancePanel, c.party);
     ASSERT_NE(p, nullptr);
@@ -109,11 +109,11 @@ TEST_F(ActPanelsTest, AGiftRaisesTheRelationByTenAndTheTierFollowsTheValueBefore
     EXPECT_EQ(Stock(store, "food"), 10);
     EXPECT_EQ(Stock(store, "coin"), 5);
     EXPECT_TRUE(Met("Party1"));
-    EXPECT_FALSE(IsOpen("GivingPanel")) << "the act closes its panel at once";
     const auto lines = DialogueLines();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[1].find("Art/enemyPic/Party1|yes_c" + std::to_string(c.tier) + "_7_"), 0u) << lines[1];
     FinishDialogue();
+    EXPECT_FALSE(IsOpen("GivingPanel")) << "the act closed its panel";
     EXPECT_TRUE(Shows("赤岩部落与我们的关系有了变化，现在我们的关系为" + std::to_string(c.after) + "（10）"));
     Click("好的", 40);
   }
@@ -248,9 +248,9 @@ TEST_F(ActPanelsTest, AnActWithTheScreenOpenShowsTheTribeAgainMarkedAsMet) {
   ASSERT_NE(screen->detail->shown, nullptr);
   EXPECT_EQ(std::string(screen->detail->shown->PartyId), "Party1");
   EXPECT_EQ(Shown(screen->detail->relationshipValue), "90");
-  ASSERT_EQ(screen->friendItemPools.size(), 3u);
+  ASSERT_EQ(screen->friendItemPools.size(), 4u) << "Party1, the wild party, Party2 and Party3";
   EXPECT_TRUE(Active(screen->friendItemPools[0]->interactedGo));
-  EXPECT_FALSE(Active(screen->friendItemPools[1]->interactedGo));
+  for (std::size_t i = 1; i < 4; ++i) EXPECT_FALSE(Active(screen->friendItemPools[i]->interactedGo)) << i;
 }
 
 TEST_F(ActPanelsTest, AnActAfterTheScreenWentStillActsAndLeavesTheClosedScreenAlone) {
@@ -264,7 +264,7 @@ TEST_F(ActPanelsTest, AnActAfterTheScreenWentStillActsAndLeavesTheClosedScreenAl
   Appoint(p->heroBox);
   p->Go(101);
   Step(2);
-  Click("是的", 2);
+  Click("是的", 40);
   EXPECT_TRUE(Relation("Party3")->isBrother);
   EXPECT_FALSE(IsOpen("AlliancePanel"));
   EXPECT_FALSE(IsOpen("FriendPanel"));

@@ -3,6 +3,7 @@
 #include "tests/tribes/friends/RelationsWorld.h"
 
 #include "core/ui/IconAndText.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RowPool.h"
 
@@ -245,10 +246,10 @@ TEST_F(FriendPanelTest, RelationRowsNameTheOtherTribeWithItsFlagsAndBandColour) 
 
 TEST_F(FriendPanelTest, TogglingARowShowsItsTribeAndTheInstanceGoesWithTheScreen) {
   auto* p = OpenScreen();
-  Click("白崖部落", 2);
+  Click("荒野", 2);
   ASSERT_NE(p->detail->shown, nullptr);
-  EXPECT_EQ(std::string(p->detail->shown->PartyId), "Party3");
-  EXPECT_EQ(Shown(p->detail->nameTxt), "白崖部落");
+  EXPECT_EQ(std::string(p->detail->shown->PartyId), "Wild");
+  EXPECT_EQ(Shown(p->detail->nameTxt), "荒野");
   Click("赤岩部落", 2);
   EXPECT_EQ(std::string(p->detail->shown->PartyId), "Party1");
   // The listing again: the rows are reused and the detail is empty until a row is picked.

@@ -83,6 +83,8 @@ class RelationsWorld : public paneltest::PanelWorld<aiworld::AiWorld> {
     PanelWorld::TearDown();
   }
 
+  // Presses as the shared step does, then lets `settle` more frames run.
+  static void Click(std::string_view key, int settle = 1) { UiSteps::Click(key, settle); }
   static std::shared_ptr<PartyData> Me() { return Party("Player"); }
   static std::shared_ptr<RelationshipData> Relation(const std::string& party) {
     return GameManager::GetRelationship(GameManager::PlayerPartyId(), party);
