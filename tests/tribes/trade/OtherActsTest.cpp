@@ -107,8 +107,10 @@ TEST_F(OtherActsTest, APickerCellTakesTheBandColourAndTheLastMarkThatApplies) {
   Open<FriendSelectPanel>(PanelName::FriendSelectPanel, Tribe("Party1"));
   engine::GameObject* cell = engine::Templates::Clone(Find<FriendSelectPanel>()->itemPrefab.get(),
                                                       Find<FriendSelectPanel>()->itemContainer.get());
+  cell->SetActive(true);
   auto* icon = cell->GetComponent<FriendSelectIcon>();
   ASSERT_NE(icon, nullptr);
+  ASSERT_NE(icon->stateImg, nullptr);
   const auto& look = icon->look;
   struct Case {
     int value;
@@ -141,7 +143,9 @@ TEST_F(OtherActsTest, APickerCellTakesTheBandColourAndTheLastMarkThatApplies) {
     icon->stateImg->gameObject()->SetActive(false);
     icon->ChangeColor(rd);
     EXPECT_EQ(icon->stateImg->gameObject()->activeSelf(), !c.sprite.empty());
-    if (!c.sprite.empty()) EXPECT_EQ(icon->stateImg->sprite, c.sprite);
+    if (!c.sprite.empty()) {
+      EXPECT_EQ(icon->stateImg->sprite, c.sprite);
+    }
     EXPECT_EQ(icon->boxOutline->color, c.colour);
     EXPECT_EQ(icon->headOutline->color, c.colour);
     EXPECT_EQ(icon->friendStar->color, c.colour);

@@ -20,7 +20,7 @@ class TradeActTest : public TradeWorld {
   }
   std::shared_ptr<HeroData> hero;
 
-  static std::vector<std::shared_ptr<EnemyEventLineData>> Lines() { return GameManager::pdata->_enemyEventLine.View(); }
+  static const std::vector<std::shared_ptr<EnemyEventLineData>>& Lines() { return GameManager::pdata->_enemyEventLine.View(); }
   int Count(const std::string& event) const {
     int n = 0;
     for (const auto& e : playerEvents) n += e == event;

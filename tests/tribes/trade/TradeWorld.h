@@ -15,11 +15,14 @@
 #include "core/services/DevTools.h"
 #include "core/state/GameManager.h"
 #include "core/ui/UIManager.h"
+#include "economy/EconomySetup.h"
 #include "engine/Template.h"
 #include "engine/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiQuery.h"
+#include "military/hero/HeroSelectBox.h"
 #include "tests/military/barracks/BarracksScreenWorld.h"
 #include "tribes/TribesSetup.h"
 #include "tribes/chat/ChatPanel.h"
@@ -54,6 +57,7 @@ class TradeWorld : public barracksscreen::BarracksScreenWorld {
     Write("Configs/PartyConfig.txt", kTribes);
     KivaConfigReader::ConfigReader::Reset();
     engine::Templates::ClearCache();
+    economy::RegisterEconomyComponents();
     tribes::RegisterTribesComponents();
     for (const char* id : {"Party2", "Party3"}) GameManager::pdata->Parties.Add(std::make_shared<PartyData>(id));
     devtools::SetEnabled(false);
@@ -105,14 +109,23 @@ class TradeWorld : public barracksscreen::BarracksScreenWorld {
   }
   static std::shared_ptr<GoodsData> Goods(const std::string& id, int n) { return std::make_shared<GoodsData>(id, n); }
 
-  // The texts of the open message pop-ups.
-  static bool PopShows(const std::string& text) { return Shows(text); }
+  static bool CanPress(std::string_view key) { return !engine::UiQuery::FindPressable(key).empty(); }
+  // Live top-level objects named `name` (an open dialog is one).
+  static int RootsNamed(const std::string& name) {
+    int n = 0;
+    for (engine::GameObject* r : engine::World::Roots())
+      if (!r->destroyed() && r->name == name) ++n;
+    return n;
+  }
   // Closes every open pop-up.
   static void CloseTips() {
-    while (CanPress("了解")) {
-      Click("了解");
+    for (int i = 0; i < 10; ++i) {
+      auto found = engine::UiQuery::FindPressable("了解");
+      if (found.empty()) return;
+      engine::UiQuery::Press(found[0], [] { Step(); });
       Step(40);
     }
+    ADD_FAILURE() << "a tip does not close";
   }
   static void PickHero(HeroSelectBox* box, const std::shared_ptr<HeroData>& h) {
     ASSERT_NE(box, nullptr);
