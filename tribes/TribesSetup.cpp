@@ -10,6 +10,7 @@
 #include "tribes/ai/AiDataCenter.h"
 #include "tribes/ai/EnemyAI.h"
 #include "tribes/ai/EnemyAiInteraction.h"
+#include "tribes/ai/GoapHandlers.h"
 #include "tribes/chat/ChatPanel.h"
 
 namespace tribes {
@@ -34,6 +35,15 @@ void InstallAiHooks() {
   GameEventManager::partyAttackCommand = &EnemyAiInteraction::PartyAttackCommand;
 }
 
-void RegisterTribesComponents() { engine::ComponentRegistry::Register<ChatPanel>("ChatPanel"); }
+void RegisterTribesComponents() {
+  engine::ComponentRegistry::Register<ChatPanel>("ChatPanel");
+  // The goal planner's trial pieces, for a developer scene that carries them.
+  engine::ComponentRegistry::Register<GoapActionBase>("GoapActionBase");
+  engine::ComponentRegistry::Register<GoapMonoBase>("GoapMonoBase");
+  engine::ComponentRegistry::Register<GoapMonoHandler>("GoapMonoHandler");
+  engine::ComponentRegistry::Register<GoapActionHandler>("GoapActionHandler");
+  engine::ComponentRegistry::Register<DealGoap>("DealGoap");
+  engine::ComponentRegistry::Register<BehaviorAgent>("BehaviorAgent");
+}
 
 }  // namespace tribes

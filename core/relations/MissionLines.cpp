@@ -332,3 +332,11 @@ void EnemyManager::SetRelationStateSon(RelationshipData& r) {
   r.isOvercome = true;
   r.beOvercome = false;
 }
+
+bool PartyData::IsContainEventBetweenTwoParty(const std::string& hostId, const std::string& clientId) const {
+  if (!GameManager::pdata || GameManager::pdata->_enemyEventLine.IsNull()) return false;
+  for (const auto& line : GameManager::pdata->_enemyEventLine) {
+    if (line && line->hostId == hostId && line->clientId == clientId) return true;
+  }
+  return false;
+}

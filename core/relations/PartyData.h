@@ -71,6 +71,11 @@ class PartyData {
   // The tribe's round: its action points are full again (the player's too).
   void PassOneRound();
 
+  // Helpers of the mission lines (MissionLines.cpp): the action points full again, and whether
+  // a stored line goes from `hostId` to `clientId`.
+  void RecoverActiceValue() { ActiveValue = 100; }
+  bool IsContainEventBetweenTwoParty(const std::string& hostId, const std::string& clientId) const;
+
   template <class V>
   void Members(V& v) {
     v("PartyId", PartyId);

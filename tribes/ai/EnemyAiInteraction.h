@@ -2,12 +2,14 @@
 // The computer tribes' military orders to their barracks: a totem's defence against intruders
 // in its area, a raid on the player's nearest totem and the tutorial's scripted attack. Every
 // command picks barracks nearest first and uses the barracks' own dispatch.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/state/OrderedMap.h"
 
+class AChatData;
 class MapItemData;
 class SoilderHouseData;
 struct Dot;
@@ -49,6 +51,22 @@ class EnemyAiInteraction {
   // The scripted attack: soldiers sent until they match the victim totem's barracks' hit points.
   static void PartyAttackCommand(const std::string& attackerPartyId, const std::string& victimPartyId);
   static void ExecuteTotemAttack(int attackTotemMid, int victimTotemMid);
+
+  // ---- Acts of an earlier diplomacy that nothing calls (AiUnusedActs.cpp).
+  // An attack order against the player (PartyAttackCommand); nothing for another client.
+  static void BuildAAttackEvent(const std::string& host, const std::string& client);
+  // A report entry asking the player for an alliance, answered yes or no; nothing for another
+  // client.
+  static void BuildAllianceEvent(const std::string& host, const std::string& client);
+  // A one-line dialogue of the tribe `enemyId`: a line of the file picked at random among those
+  // asking in the friendship band `friendValue` for the character `charactor`; the line's text is
+  // empty when the file has none. `OnFinish` runs when it ends.
+  static std::shared_ptr<AChatData> ConstructChat(const std::string& chatFileName, int friendValue, int charactor,
+                                                  const std::string& enemyId, std::function<void()> OnFinish);
+  static void BuildFavorBoth() {}
+  static void BuildImport() {}
+  static void BuildOutPort() {}
+  static void BuildAlienate() {}
 
   static void AddLog(const std::string& text);
   static void Log(const std::string& text);
