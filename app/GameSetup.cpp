@@ -69,6 +69,8 @@ void SetUpGame() {
   HouseHooks::addPeopleInfo = &GameEventManager::AddPeopleInfo;
   HouseHooks::addHungryPeopleInfo = &GameEventManager::AddHungryPeopleInfo;
   HouseHooks::deadPeopleInfo = &GameEventManager::DeadPeopleInfo;
+  // Relations react to hits and a tribe dies with its last totem, also after a test reset them.
+  tribes::InstallRelationHooks();
   static bool done = false;
   if (done) return;
   done = true;

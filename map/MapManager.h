@@ -50,7 +50,8 @@ class MapManager : public engine::Behaviour {
   std::unordered_set<MapArea, MapAreaHash> currentAreas;
   // The camera's area at the last streaming check.
   MapArea currentArea{0, 0};
-  // Read by the other tribes' diplomacy; set by no code.
+  // Read by the other tribes' diplomacy: the computer tribes act only while it is on. The
+  // game's map scene turns it on; a scene or test that builds its own controller decides.
   bool allowEnemyAi = false;
   // The minimap of the scene, when it has one.
   MipMapCamera* mipCamera = nullptr;

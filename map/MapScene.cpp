@@ -137,7 +137,10 @@ engine::GameObject* BuildMapScene() {
   }
   engine::GameObject::Create("FbxManager")->AddComponent<FbxManager>();
   engine::GameObject* controller = engine::GameObject::Create("MapManager");
-  controller->AddComponent<MapManager>()->mipCamera = minimap;
+  auto* manager = controller->AddComponent<MapManager>();
+  manager->mipCamera = minimap;
+  // The game's map lets the computer tribes make their diplomatic choices.
+  manager->allowEnemyAi = true;
   return controller;
 }
 

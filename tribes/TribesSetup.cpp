@@ -1,12 +1,16 @@
 #include "tribes/TribesSetup.h"
 
 #include "core/relations/EnemyManager.h"
+#include "core/relations/RelationHooks.h"
+#include "core/state/StateHooks.h"
 #include "core/services/Util.h"
 #include "economy/production/ProductionHooks.h"
+#include "economy/totem/TotemHooks.h"
 #include "flow/drama/NewGame.h"
 #include "flow/report/GameEventManager.h"
 #include "engine/Template.h"
 #include "map/MapHooks.h"
+#include "map/MapManager.h"
 #include "tribes/ai/AiDataCenter.h"
 #include "tribes/ai/EnemyAI.h"
 #include "tribes/ai/EnemyAiInteraction.h"
@@ -16,9 +20,18 @@
 namespace tribes {
 
 void InstallRoundSteps() {
-  // Step 4 of the round. The relations' drift and the computer tribes' diplomatic acts join
-  // EnemyManager::PassOneRound itself, so this line stays as it is.
+  // The tribes' step of the round: the relations' drift, the action points and the computer
+  // tribes' diplomacy, whose acts come from here.
   MapHooks::enemyPassOneRound = &EnemyManager::PassOneRound;
+  InstallRelationHooks();
+}
+
+void InstallRelationHooks() {
+  RelationHooks::allowEnemyAi = [] { return MapManager::Instance != nullptr && MapManager::Instance->allowEnemyAi; };
+  RelationHooks::doOneEvent = &EnemyAiInteraction::DoOneEvent;
+  StateHooks::onMovementDamage = &EnemyManager::OnMovementDamage;
+  StateHooks::onBuildingDamage = &EnemyManager::OnBuildingDamage;
+  TotemHooks::partyDead = &EnemyManager::PartyDead;
 }
 
 void InstallAiHooks() {

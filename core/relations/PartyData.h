@@ -8,6 +8,7 @@
 #include "core/goods/SingleReward.h"
 #include "core/relations/CardSkillData.h"
 #include "core/relations/PartyOutsideSoilder.h"
+#include "core/state/GameTime.h"
 #include "core/state/WeaponData.h"
 #include "engine/serial/Saved.h"
 
@@ -68,12 +69,34 @@ class PartyData {
   void AddOutsideSoilder(PartyOutsideSoilder d) { OutsideSoilders().Add(d); }
   // Removes the first entry of that troop; nothing when it is not listed.
   void RemoveOutsideSoilder(int soilderMid);
-  // The tribe's round: its action points are full again (the player's too).
+  // The tribe's round: its action points are full again (the player's too); then a computer
+  // tribe makes its diplomatic choices, when the map lets the computer tribes act and the game
+  // is no tutorial.
   void PassOneRound();
+  // A computer tribe's diplomacy towards every other living tribe but the wild party.
+  void DoFriendActivitive();
+  // The decision towards one tribe: from year 2, month 3, week 1 on, whether to act at all, and
+  // which act the score asks for (RelationHooks::doOneEvent).
+  void HandleOneEnemyFriendValue(const PartyData& e);
+  // Whether to act towards tribe `host` this round: one roll of [0, 100) against IdleChance.
+  bool NeedDoIdle(const RelationshipData& r, const std::string& host) const;
+  // The act score towards tribe `host`, 0 to 100: the relation bent by the other tribe's
+  // character (the player's tribe counts as character 100).
+  int CaculateDoValue(const RelationshipData& r, const std::string& host) const;
 
-  // Helpers of the mission lines (MissionLines.cpp): the action points full again, and whether
-  // a stored line goes from `hostId` to `clientId`.
+  // The chance (out of 100 rolls) of acting at relation f towards a tribe of character v: the
+  // further from 50 either is, the likelier; a relation below 50 counts twice as much.
+  static float IdleChance(int f, int v);
+  // The score of relation f towards a tribe of character v (see CaculateDoValue).
+  static int DoValue(int f, int v);
+  // The first date on which the computer tribes act: year 2, month 3, week 1.
+  static GameTime FirstActDate() { return GameTime(2, 3, 1, 0); }
+
+  // Helpers of the mission lines' design (MissionLines.cpp): the action points full again, the
+  // choice whether to act, and whether a stored line goes from `hostId` to `clientId`.
   void RecoverActiceValue() { ActiveValue = 100; }
+  // The earlier name of NeedDoIdle.
+  bool NeedDo(const RelationshipData& r, const std::string& host) const { return NeedDoIdle(r, host); }
   bool IsContainEventBetweenTwoParty(const std::string& hostId, const std::string& clientId) const;
 
   template <class V>

@@ -145,3 +145,8 @@ int Util::RemoveLeftoverTempFiles() {
   }
   return removed;
 }
+
+engine::Vec3 Util::Bezier(engine::Vec3 start, engine::Vec3 end, engine::Vec3 mid, float t) {
+  const float u = 1.0f - t;
+  return ((start * u + mid * t) * u) + ((end * t + mid * u) * t);
+}

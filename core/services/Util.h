@@ -13,6 +13,7 @@
 
 #include "engine/DevLog.h"
 #include "engine/Hook.h"
+#include "engine/Math.h"
 #include "engine/serial/Nrbf.h"
 
 struct PopData;
@@ -57,6 +58,9 @@ class Util {
   static std::string GetHeroTypeName(HeroType tp);
   // Travel time between two tribes in rounds: 1 for every pair.
   static int GetTribeBetweenWeek(const std::string& e1, const std::string& e2);
+  // The quadratic Bezier point of `start` to `end` bent towards `mid`, at t, in single
+  // precision and in this order: (start(1-t) + mid t)(1-t) + (end t + mid(1-t)) t.
+  static engine::Vec3 Bezier(engine::Vec3 start, engine::Vec3 end, engine::Vec3 mid, float t);
 
   // Calendar helpers over the current game date (UtilCalendar.cpp).
   // Season code: 1 spring (months 3-5), 2 summer (6-8), 3 autumn (9-11), 4 winter (the rest).

@@ -189,14 +189,14 @@ void BackToStart() {
   }
 }
 
-// The unification text; with no winner to name (every tribe gone, or one without a name) the
-// pop-up says the game is over without naming anyone.
-std::string GameEndText(const std::string& name) {
-  if (name.empty()) {
-    return "所有的势力都已覆灭，再没有哪一方能完成统一。游戏已结束，下一章节已解锁。是否现在返回主菜单？还是继续游玩？";
-  }
-  return "所有的势力已被" + name + "消灭，" + name +
-         "完成了统一。游戏已结束，下一章节已解锁。是否现在返回主菜单？还是继续游玩？";
+// The unification text. Only the player's own unification unlocks the next chapter and says
+// so; another tribe's is named without it, and with no winner to name (every tribe gone, or one
+// without a name) the pop-up says the game is over without naming anyone.
+std::string GameEndText(const std::string& name, bool playerWon) {
+  std::string text = name.empty() ? std::string("所有的势力都已覆灭，再没有哪一方能完成统一。")
+                                  : "所有的势力已被" + name + "消灭，" + name + "完成了统一。";
+  text += playerWon ? "游戏已结束，下一章节已解锁。" : "游戏已结束。";
+  return text + "是否现在返回主菜单？还是继续游玩？";
 }
 
 }  // namespace
@@ -217,16 +217,20 @@ void GameManager::GameEnd(const std::string& winPartyId) {
   if (!winPartyId.empty()) {
     if (auto winner = EnemyManager::GetParty(winPartyId)) name = winner->Name();
   }
-  if (GameEndHooks::unlockDrama) {
-    GameEndHooks::unlockDrama(pdata ? std::string(pdata->CurrentDramaId) : std::string());
-  } else {
-    GameEndHooks::unlockDrama.NoteMissing();
-    DevelopHelper::LogError("game end: no user file to mark the scenario finished");
+  // The chapter counts as finished only when the player's tribe is the one left.
+  const bool playerWon = !winPartyId.empty() && winPartyId == PlayerPartyId();
+  if (playerWon) {
+    if (GameEndHooks::unlockDrama) {
+      GameEndHooks::unlockDrama(pdata ? std::string(pdata->CurrentDramaId) : std::string());
+    } else {
+      GameEndHooks::unlockDrama.NoteMissing();
+      DevelopHelper::LogError("game end: no user file to mark the scenario finished");
+    }
   }
   if (!GameEndHooks::showSystemChoice) {
     GameEndHooks::showSystemChoice.NoteMissing();
     DevelopHelper::LogError("game end: no pop-up to show the end of the game");
     return;
   }
-  GameEndHooks::showSystemChoice("游戏结束", GameEndText(name), "主菜单", "留下", BackToStart, [] {});
+  GameEndHooks::showSystemChoice("游戏结束", GameEndText(name, playerWon), "主菜单", "留下", BackToStart, [] {});
 }

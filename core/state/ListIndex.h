@@ -1,9 +1,11 @@
 #pragma once
 // Where the first element of each key sits in a saved list, for lists that are searched far
-// more often than they change (the game's heroes, a tribe's treasures): combat reads both
-// troops' heroes and their treasures several times a hit. Rebuilt when the list changed; a hit
-// is checked against the element it names (keys can be written in place), a miss is confirmed
-// by a walk over the list, so the answer is always the walk's.
+// more often than they change (the game's heroes, a tribe's treasures, the relations): combat
+// reads both troops' heroes and their treasures several times a hit, and the tribes' weekly
+// step reads every pair's relation. Rebuilt when the list changed; a hit is checked against
+// the element it names (keys can be written in place), a miss is confirmed by a walk over the
+// list, so the answer is always the walk's. The key of an element is a field of it (ListIndex)
+// or made by a key maker (KeyedListIndex: KeyOf{}(element) gives a text).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -11,8 +13,8 @@
 
 #include "engine/serial/Saved.h"
 
-template <class T, engine::serial::String T::*KeyField>
-class ListIndex {
+template <class T, class KeyOf>
+class KeyedListIndex {
  public:
   using ListType = engine::serial::List<std::shared_ptr<T>>;
 
@@ -25,11 +27,11 @@ class ListIndex {
     if (!Current(e, list)) Rebuild(e, list);
     if (auto it = e.first.find(key); it != e.first.end()) {
       const auto& found = list[it->second];
-      if (found && (*found).*KeyField == key) return found;
+      if (found && KeyOf{}(*found) == key) return found;
     }
     for (std::size_t i = 0; i < list.size(); ++i) {
       const auto& found = list[i];
-      if (!found || (*found).*KeyField != key) continue;
+      if (!found || KeyOf{}(*found) != key) continue;
       Rebuild(e, list);
       return found;
     }
@@ -55,8 +57,17 @@ class ListIndex {
     e.size = list.size();
     e.first.clear();
     for (std::size_t i = 0; i < list.size(); ++i)
-      if (list[i]) e.first.try_emplace((*list[i]).*KeyField, i);
+      if (list[i]) e.first.try_emplace(std::string(KeyOf{}(*list[i])), i);
   }
 
   std::unordered_map<const void*, Entry> entries_;
 };
+
+// The key of an element is one of its text fields.
+template <class T, engine::serial::String T::*KeyField>
+struct FieldKey {
+  const engine::serial::String& operator()(const T& element) const { return element.*KeyField; }
+};
+
+template <class T, engine::serial::String T::*KeyField>
+using ListIndex = KeyedListIndex<T, FieldKey<T, KeyField>>;

@@ -40,9 +40,6 @@ struct LaterSlot {
 
 // Every slot still empty after the set-up and a map start, and who will fill it.
 const LaterSlot kInstalledLater[] = {
-    {"StateHooks.onBuildingDamage", "relations and diplomacy, tribe death"},
-    {"StateHooks.onMovementDamage", "relations and diplomacy, tribe death"},
-    {"TotemHooks.partyDead", "relations and diplomacy, tribe death"},
     {"HudHooks.refreshInteractBox", "relations and diplomacy, tribe death"},
 };
 

@@ -1,10 +1,12 @@
-// Plays the first two chapters round after round with every tribe led by the computer (the
-// player's totems are handed to a computer tribe), through the map scene's round routine,
-// headless and seeded. After every round the game state is checked: no negative count, houses
-// and barracks slots within their capacity, map ids unique, the lookup caches agreeing with the
-// item list, every side tile with its building, at most one need lock per goods. Every 20
-// rounds the slot is saved, loaded by a new map start and saved again: the slot file and the
-// need-lock file must come out byte for byte the same.
+// Plays the first two chapters round after round with every computer tribe led by the AI and
+// making its diplomatic choices, and the player's camp left passive, through the map scene's
+// round routine, headless and seeded. After every round the game state is checked: no negative
+// count, houses and barracks slots within their capacity, map ids unique, the lookup caches
+// agreeing with the item list, every side tile with its building, at most one need lock per
+// goods, relations within 0 to 100 and never with a tribe itself. Every 20 rounds the slot is
+// saved, loaded by a new map start and saved again: the slot file and the need-lock file must
+// come out byte for byte the same. Over each chapter the tribes must have raided the player's
+// camp and sent the player a diplomatic act (a gift or a break) through the weekly report.
 //
 //   ai_soak DATA_DIR [ROUNDS]     (ROUNDS also from KIVA_AI_SOAK_ROUNDS; 200 by default)
 #include <cstdlib>
@@ -20,6 +22,8 @@
 #include "app/GameSetup.h"
 #include "bench/MapSceneBench.h"
 #include "core/goods/WareHouseData.h"
+#include "core/relations/RelationshipData.h"
+#include "core/state/GameDailyEventData.h"
 #include "core/relations/PartyData.h"
 #include "core/services/Util.h"
 #include "core/state/GameManager.h"
@@ -55,16 +59,21 @@ std::vector<char> Bytes(const std::filesystem::path& p) {
 
 void StartMap(std::shared_ptr<PlayerData> state) { mapbench::LoadMapScene(std::move(state), 5); }
 
-// The player's totems go to the first other tribe that is not the wild party.
-void HandOverThePlayersTotems(PlayerData& pd) {
-  std::string heir;
+// What the computer tribes did to the player's passive camp over a chapter.
+struct Diplomacy {
+  std::set<std::string> entries;  // report entries of the tribes' gifts and breaks
+  std::set<int> raids;            // troops sent out against one of the player's totems
+};
+
+void Watch(Diplomacy& seen) {
+  auto& pd = *GameManager::pdata;
+  for (const auto& e : pd._dailyEvents.View())
+    if (e && e->interactionEvent) seen.entries.insert(std::string(e->id));
+  std::set<int> mine;
+  for (const auto& t : GameManager::GetPartyAllTotems(pd.PlayerTribeId)) mine.insert(t->Mid);
   for (const auto& p : pd.Parties)
-    if (p->PartyId != pd.PlayerTribeId && p->PartyId != "Wild") {
-      heir = p->PartyId;
-      break;
-    }
-  for (const auto& item : pd.MapItemDatas)
-    if (auto t = std::dynamic_pointer_cast<TotemData>(item); t && t->_partyId == pd.PlayerTribeId) t->_partyId = heir;
+    for (const auto& out : p->_outsideSoilders.View())
+      if (mine.count(out.TargetTotemMid)) seen.raids.insert(out.SoilderMid);
 }
 
 void Check(const std::string& drama, int round) {
@@ -102,6 +111,13 @@ void Check(const std::string& drama, int round) {
     if (!mids.count(t->Mid)) Fail(drama, round, "the totem cache holds " + std::to_string(t->Mid));
   for (const auto& p : pd.Parties)
     if (p->ActiveValue < 0) Fail(drama, round, "tribe " + std::string(p->PartyId) + " has negative action points");
+  for (const auto& r : pd._relations.View()) {
+    if (!r) continue;
+    if (r->friendValue() < 0 || r->friendValue() > 100)
+      Fail(drama, round, "relation " + std::string(r->PartyA) + "/" + std::string(r->PartyB) + " at " +
+                             std::to_string(r->friendValue()));
+    if (r->PartyA == r->PartyB) Fail(drama, round, "tribe " + std::string(r->PartyA) + " has a relation with itself");
+  }
   AiDataCenter::NeedLock().ForEach([&](int mid, const std::vector<SingleReward>& locks) {
     std::set<std::string> ids;
     for (const auto& l : locks)
@@ -149,8 +165,8 @@ bool Play(const std::string& drama, int rounds, unsigned seed) {
   }
   pd->SaveFileName = "kiva_1";
   pd->PlayerTribeId = "Player";
+  // A year before the tribes' first acts, so that the chapter plays both halves.
   pd->gameTime = GameTime(1, 3, 1, 7);
-  HandOverThePlayersTotems(*pd);
   for (const char* side : {"kiva_1_aiRecord", "kiva_1_aiLogic"}) std::filesystem::remove(Util::SaveFilePath(side));
   AiDataCenter::Reset();
   StartMap(pd);
@@ -159,13 +175,23 @@ bool Play(const std::string& drama, int rounds, unsigned seed) {
     return false;
   }
   if (EnemyAI::AiOriginPlacementData().empty()) Fail(drama, 0, "no totem was recorded at the first start");
+  if (!MapManager::Instance->allowEnemyAi) Fail(drama, 0, "the map scene does not let the tribes act");
   Check(drama, 0);
+  Diplomacy seen;
   for (int r = 1; r <= rounds && failures.empty(); ++r) {
-    for (int step = 0; step <= 8; ++step) MapManager::Instance->RunRoundStep(step);
+    for (int step = 0; step <= 8; ++step) {
+      MapManager::Instance->RunRoundStep(step);
+      Watch(seen);
+    }
     Util::FinishSave();
     engine::World::Frame(1.0f / 60);
     Check(drama, r);
     if (r % 20 == 0 && !SaveLoadSave(drama, r)) break;
+  }
+  // A chapter long enough for the tribes' acts (a year and more) must show them.
+  if (failures.empty() && GameManager::pdata->gameTime > PartyData::FirstActDate()) {
+    if (seen.raids.empty()) Fail(drama, rounds, "no tribe raided the player's camp");
+    if (seen.entries.empty()) Fail(drama, rounds, "no tribe sent the player a gift or a break");
   }
   // What the tribes did, for whoever reads the run.
   int working = 0, soldiers = 0, locks = 0;
@@ -177,7 +203,8 @@ bool Play(const std::string& drama, int rounds, unsigned seed) {
   AiDataCenter::NeedLock().ForEach([&](int, const std::vector<SingleReward>& l) { locks += static_cast<int>(l.size()); });
   std::cout << drama << ": " << rounds << " rounds, " << GameManager::pdata->MapItemDatas.size() << " items, "
             << EnemyAI::AiOriginPlacementData().size() << " layouts, " << working << " buildings at work, "
-            << soldiers << " soldiers in barracks, " << locks << " need locks\n";
+            << soldiers << " soldiers in barracks, " << locks << " need locks, " << seen.raids.size()
+            << " raids on the player, " << seen.entries.size() << " diplomatic entries for the player\n";
   return failures.empty();
 }
 

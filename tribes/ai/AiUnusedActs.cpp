@@ -4,14 +4,12 @@
 #include <vector>
 
 #include "core/relations/EnemyManager.h"
-#include "core/relations/InteractionInDailyData.h"
 #include "core/relations/PartyData.h"
 #include "core/rules/ChatData.h"
 #include "core/rules/DataConstructor.h"
 #include "core/services/DevelopHelper.h"
 #include "core/state/GameDailyEventData.h"
 #include "core/state/GameManager.h"
-#include "core/state/PlayerData.h"
 #include "engine/Random.h"
 #include "flow/report/GameEventManager.h"
 #include "tribes/ai/EnemyAiInteraction.h"
@@ -23,23 +21,12 @@ void EnemyAiInteraction::BuildAAttackEvent(const std::string& host, const std::s
 
 void EnemyAiInteraction::BuildAllianceEvent(const std::string& host, const std::string& client) {
   if (client != GameManager::PlayerPartyId() || !GameManager::pdata) return;
-  auto hostParty = EnemyManager::GetParty(host);
-  auto me = EnemyManager::GetMe();
-  auto d = GameEventManager::NewDailyData(GameManager::pdata->gameTime);
-  d->id = "interaction_alliance" + host + client + std::to_string(engine::Random::Range(0, 1000));
-  d->content = (hostParty ? hostParty->Name() : host) +
-               "邀请我们成为同盟,是否愿意？（同盟状态中，彼此不能攻击对方的建筑和士兵，彼此的士兵可以借对方的领地路过）";
-  d->labels = engine::serial::List<GameDailyEventLabel>{GameDailyEventLabel::enemy};
-  d->fullPicIcon = "Art/enemyPic/" + host;
-  d->title = "同盟请求";
+  auto hostParty = EnemyManager::FindParty(host);
+  auto d = ActEntry("interaction_alliance", host, client, "同盟请求",
+                    (hostParty ? hostParty->Name() : host) +
+                        "邀请我们成为同盟,是否愿意？（同盟状态中，彼此不能攻击对方的建筑和士兵，彼此的士兵可以借对方的领地路过）",
+                    InteractType::Alliance);
   d->isBioChoice = true;
-  d->reporter = me ? me->Reporter() : "cm";
-  d->type = GameEventType::enemy;
-  auto act = std::make_shared<InteractionInDailyData>();
-  act->interType = InteractType::Alliance;
-  act->hostPartyId = host;
-  act->clientPartyId = client;
-  d->interactionEvent = act;
   GameEventManager::AddDailyEvent(d);
 }
 

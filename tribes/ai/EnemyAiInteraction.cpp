@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/grid/Dot.h"
+#include "core/relations/EnemyManager.h"
 #include "core/relations/PartyData.h"
 #include "core/relations/RelationshipData.h"
 #include "core/rules/Const.h"
@@ -20,13 +21,6 @@ OrderedMap<int, bool> EnemyAiInteraction::_aiTotemExistEnemy;
 std::string EnemyAiInteraction::logStr;
 
 namespace {
-
-std::shared_ptr<PartyData> FindParty(const std::string& id) {
-  if (!GameManager::pdata) return nullptr;
-  for (const auto& p : GameManager::pdata->Parties)
-    if (p && p->PartyId == id) return p;
-  return nullptr;
-}
 
 // The tribe of an item in a totem's area. A building takes the tribe of the totem whose area
 // holds it; its owning totem is kept on the record, which spares a search of every totem.
@@ -127,7 +121,7 @@ void EnemyAiInteraction::PartyPlunderCommand(const std::string& attackerPartyId,
   // A tribe without a totem has nowhere to raid from or to.
   if (!GetMinDistanceTwoTotemBetweentParties(attackerPartyId, victimPartyId, pair)) return;
   if (pair.Distance >= Const::maxTotemBetweenDistance) return;
-  if (auto attacker = FindParty(attackerPartyId)) {
+  if (auto attacker = EnemyManager::FindParty(attackerPartyId)) {
     for (const auto& out : attacker->OutsideSoilders())
       if (out.TargetTotemMid == pair.TotemClientMid || out.TargetTotemMid == pair.TotemHostMid) return;
   }

@@ -1,15 +1,18 @@
 #pragma once
 // The computer tribes' military orders to their barracks: a totem's defence against intruders
 // in its area, a raid on the player's nearest totem and the tutorial's scripted attack. Every
-// command picks barracks nearest first and uses the barracks' own dispatch.
+// command picks barracks nearest first and uses the barracks' own dispatch. Also the acts of
+// the tribes' weekly diplomacy (gift, break, raid), chosen from a score.
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/relations/InteractType.h"
 #include "core/state/OrderedMap.h"
 
 class AChatData;
+class GameDailyEventData;
 class MapItemData;
 class SoilderHouseData;
 struct Dot;
@@ -51,6 +54,25 @@ class EnemyAiInteraction {
   // The scripted attack: soldiers sent until they match the victim totem's barracks' hit points.
   static void PartyAttackCommand(const std::string& attackerPartyId, const std::string& victimPartyId);
   static void ExecuteTotemAttack(int attackTotemMid, int victimTotemMid);
+
+  // ---- The weekly diplomacy's acts (EnemyAiInteractionActs.cpp).
+  // The act of `host` towards `client` for the score `value` (0 to 100): a gift at 70 and
+  // above (not at 100), nothing from 60 to 69, below 60 a break of an alliance or else a raid;
+  // a roll of [0, 100) only where a band asks for one.
+  static void DoOneEvent(const std::string& host, const std::string& client, int value);
+  // The gift: the relation rises by 10 for any client; the player also gets a report entry
+  // whose Ok pays the host's gift goods.
+  static void BuildAGivingEvent(const std::string& host, const std::string& client);
+  // The break: a report entry for the player, whose Ok ends the alliance; nothing between two
+  // computer tribes.
+  static void BuildBreak(const std::string& host, const std::string& client);
+  // The raid: PartyPlunderCommand on the player; nothing between two computer tribes.
+  static void BuildSmallAttackEvent(const std::string& host, const std::string& client);
+  // A report entry of a computer tribe's act towards the player, dated this week, no choice to
+  // answer. Its id draws the last random number of the act.
+  static std::shared_ptr<GameDailyEventData> ActEntry(const std::string& idPrefix, const std::string& host,
+                                                      const std::string& client, const std::string& title,
+                                                      const std::string& content, InteractType type);
 
   // ---- Acts of an earlier diplomacy that nothing calls (AiUnusedActs.cpp).
   // An attack order against the player (PartyAttackCommand); nothing for another client.

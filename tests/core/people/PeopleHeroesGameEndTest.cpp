@@ -189,14 +189,25 @@ class GameEnding : public tribetest::TribeWorld {
   }
 };
 
-TEST_F(GameEnding, AWinnerIsNamedAndTheScenarioUnlocked) {
-  GameManager::GameEnd("Party1");
+TEST_F(GameEnding, ThePlayersUnificationIsNamedAndUnlocksTheNextChapter) {
+  GameManager::GameEnd("Player");
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_EQ(shown[0], "unlock:drama001");
   EXPECT_EQ(shown[1],
-            "游戏结束|所有的势力已被赤岩部落消灭，赤岩部落完成了统一。游戏已结束，下一章节已解锁。是否现在返回主菜单？还是继续游玩？|主菜单|留下");
+            "游戏结束|所有的势力已被我的部落消灭，我的部落完成了统一。游戏已结束，下一章节已解锁。是否现在返回主菜单？还是继续游玩？|主菜单|留下");
   cancel();
   EXPECT_EQ(backToStart, 0);
+  ok();
+  EXPECT_EQ(backToStart, 1);
+}
+
+// Another tribe's unification is named, but the chapter is not won: nothing is unlocked and the
+// text does not say so.
+TEST_F(GameEnding, AnotherWinnerIsNamedWithoutUnlockingTheChapter) {
+  GameManager::GameEnd("Party1");
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0],
+            "游戏结束|所有的势力已被赤岩部落消灭，赤岩部落完成了统一。游戏已结束。是否现在返回主菜单？还是继续游玩？|主菜单|留下");
   ok();
   EXPECT_EQ(backToStart, 1);
 }
@@ -206,11 +217,11 @@ TEST_F(GameEnding, NoTribeLeftGivesANeutralText) {
   for (const char* winner : {"", "Ghost"}) {
     shown.clear();
     GameManager::GameEnd(winner);
-    ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(shown[0], "unlock:drama001");
-    EXPECT_EQ(shown[1].find("已被"), std::string::npos) << shown[1];
-    EXPECT_EQ(shown[1].rfind("游戏结束|", 0), 0u);
-    EXPECT_NE(shown[1].find("游戏已结束"), std::string::npos);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].find("已被"), std::string::npos) << shown[0];
+    EXPECT_EQ(shown[0].find("下一章节已解锁"), std::string::npos) << shown[0];
+    EXPECT_EQ(shown[0].rfind("游戏结束|", 0), 0u);
+    EXPECT_NE(shown[0].find("游戏已结束"), std::string::npos);
   }
 }
 
@@ -226,7 +237,7 @@ TEST_F(GameEnding, TheTutorialEndsWithItsClosingDialogue) {
 
 TEST_F(GameEnding, MissingHooksAreReportedNotFaked) {
   GameEndHooks::Reset();
-  GameManager::GameEnd("Party1");
+  GameManager::GameEnd("Player");
   EXPECT_TRUE(AnyErrorContains("no pop-up"));
   EXPECT_TRUE(AnyErrorContains("no user file"));
 }
