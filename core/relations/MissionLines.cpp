@@ -26,7 +26,7 @@ constexpr int kGiftToMeRaise = 5;
 constexpr int kAttackLineRounds = 15;
 
 std::string NameOf(const std::string& partyId) {
-  auto party = EnemyManager::GetParty(partyId);
+  auto party = EnemyManager::FindParty(partyId);
   return party ? party->Name() : partyId;
 }
 
