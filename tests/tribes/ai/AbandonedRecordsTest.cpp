@@ -5,20 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/serial/Nrbf.h"
+#include "support/SaveBytes.h"
 #include "tribes/ai/AbandonedRecords.h"
 
 namespace serial = engine::serial;
 
 namespace {
 
-template <class T>
-std::vector<std::uint8_t> Bytes(const T& root) {
-  std::vector<std::uint8_t> out;
-  serial::Error err;
-  EXPECT_TRUE(serial::Write(root, out, &err)) << err.What();
-  return out;
-}
+using savebytes::Bytes;
+using savebytes::ReadBack;
 
 bool Names(const std::vector<std::uint8_t>& bytes, const std::string& name) {
   return std::search(bytes.begin(), bytes.end(), name.begin(), name.end()) != bytes.end();
@@ -29,9 +24,7 @@ template <class T>
 void ExpectRoundTrip(const T& root, const std::vector<std::string>& classNames) {
   const auto bytes = Bytes(root);
   for (const auto& name : classNames) EXPECT_TRUE(Names(bytes, name)) << name;
-  T back{};
-  serial::Error err;
-  ASSERT_TRUE(serial::Read(std::span<const std::uint8_t>(bytes), "camp", back, &err)) << err.What();
+  const T back = ReadBack<T>(bytes);
   EXPECT_EQ(serial::Dump(root), serial::Dump(back));
   EXPECT_EQ(bytes, Bytes(back));
 }
@@ -93,10 +86,8 @@ TEST(AbandonedRecords, EveryRecordClassRoundTripsByItsName) {
 }
 
 TEST(AbandonedRecords, ACampKeepsNullListsAndTheSharedCardThroughAFile) {
-  const auto bytes = Bytes(Camp());
-  std::shared_ptr<SmallEnemyData> back;
-  serial::Error err;
-  ASSERT_TRUE(serial::Read(std::span<const std::uint8_t>(bytes), "camp", back, &err)) << err.What();
+  auto back = ReadBack<std::shared_ptr<SmallEnemyData>>(Bytes(Camp()));
+  ASSERT_TRUE(back);
   EXPECT_TRUE(back->interNeed.IsNull());
   EXPECT_TRUE(back->soilderHouses[0]->h3Id.IsNull());
   EXPECT_EQ(back->lines[0]->cards[0], back->cards[0]);
