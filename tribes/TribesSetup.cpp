@@ -14,6 +14,7 @@
 #include "tribes/ai/AiDataCenter.h"
 #include "tribes/ai/EnemyAI.h"
 #include "tribes/ai/EnemyAiInteraction.h"
+#include "tribes/ai/GoapHandlers.h"
 #include "tribes/chat/ChatPanel.h"
 #include "flow/hud/HudHooks.h"
 #include "tribes/friends/AlliancePanel.h"
@@ -71,6 +72,13 @@ void RegisterTribesComponents() {
   engine::ComponentRegistry::Register<InteractBoxItem>("InteractBoxItem");
   tradepanels::RegisterComponents();
   tradepanels::RegisterDeveloperPanels();
+  // The goal planner's trial pieces, for a developer scene that carries them.
+  engine::ComponentRegistry::Register<GoapActionBase>("GoapActionBase");
+  engine::ComponentRegistry::Register<GoapMonoBase>("GoapMonoBase");
+  engine::ComponentRegistry::Register<GoapMonoHandler>("GoapMonoHandler");
+  engine::ComponentRegistry::Register<GoapActionHandler>("GoapActionHandler");
+  engine::ComponentRegistry::Register<DealGoap>("DealGoap");
+  engine::ComponentRegistry::Register<BehaviorAgent>("BehaviorAgent");
 }
 
 void InstallInteractBox() {

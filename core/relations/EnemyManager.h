@@ -3,7 +3,8 @@
 // runs the tribes' share of the weekly round (the relations' drift, the action points, the
 // computer tribes' diplomacy), lets hits wear relations down, and marks a tribe dead with its
 // last totem, which may end the game. The acts themselves are chosen by the other tribes' code
-// above (RelationHooks).
+// above (RelationHooks). Also the diplomatic mission lines of an earlier design, which no game
+// path reaches (MissionLines.cpp).
 #include <memory>
 #include <string>
 #include <vector>

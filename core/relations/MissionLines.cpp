@@ -26,7 +26,7 @@ constexpr int kGiftToMeRaise = 5;
 constexpr int kAttackLineRounds = 15;
 
 std::string NameOf(const std::string& partyId) {
-  auto party = EnemyManager::GetParty(partyId);
+  auto party = EnemyManager::FindParty(partyId);
   return party ? party->Name() : partyId;
 }
 
@@ -331,4 +331,12 @@ void EnemyManager::SetRelationStateSon(RelationshipData& r) {
   r.isBrother = false;
   r.isOvercome = true;
   r.beOvercome = false;
+}
+
+bool PartyData::IsContainEventBetweenTwoParty(const std::string& hostId, const std::string& clientId) const {
+  if (!GameManager::pdata || GameManager::pdata->_enemyEventLine.IsNull()) return false;
+  for (const auto& line : GameManager::pdata->_enemyEventLine) {
+    if (line && line->hostId == hostId && line->clientId == clientId) return true;
+  }
+  return false;
 }

@@ -1,6 +1,7 @@
 #include "tribes/trade/LeftoverPanels.h"
 
 #include "core/ui/AssetLister.h"
+#include "tribes/ai/AbandonedRecords.h"
 #include "core/ui/UiBind.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

@@ -221,4 +221,16 @@ TEST_F(MissionLines, TheStateSettersWriteTheThreeFlags) {
   EXPECT_EQ(EnemyManager::GetRelationInEnemy("Party1", "Player"), GameManager::GetRelationship("Player", "Party1"));
 }
 
+TEST_F(MissionLines, ATribeKnowsALineGoesOneWayAndGetsItsActionPointsBack) {
+  auto party1 = Party("Party1");
+  EXPECT_FALSE(party1->IsContainEventBetweenTwoParty("Player", "Party1"));  // no lines at all
+  EnemyManager::GoToHelp("Player", "Party1", "hA");
+  EXPECT_TRUE(party1->IsContainEventBetweenTwoParty("Player", "Party1"));
+  EXPECT_FALSE(party1->IsContainEventBetweenTwoParty("Party1", "Player"));
+  EXPECT_FALSE(party1->IsContainEventBetweenTwoParty("Player", "Party2"));
+  party1->ActiveValue = 7;
+  party1->RecoverActiceValue();
+  EXPECT_EQ(party1->ActiveValue, 100);
+}
+
 }  // namespace
