@@ -327,10 +327,12 @@ TEST_F(HeadlessDriverTest, TheShippedStartScriptsEndAsTheySay) {
   int scripts = 0;
   for (const auto& entry : std::filesystem::directory_iterator(std::string(KIVA_TEST_DATA_DIR) + "/e2e")) {
     if (entry.path().extension() != ".kiva") continue;
-    // A script of several launches needs the case runner, which restarts the game between them.
+    // A script of several launches needs the case runner, which restarts the game between them;
+    // so does one that gives the game options of its own.
     std::ifstream whole(entry.path());
     const std::string text((std::istreambuf_iterator<char>(whole)), std::istreambuf_iterator<char>());
     if (text.find("\n# relaunch") != std::string::npos) continue;
+    if (text.rfind("# kiva-args ", 0) == 0 || text.find("\n# kiva-args ") != std::string::npos) continue;
     SCOPED_TRACE(entry.path().filename().string());
     ++scripts;
     TearDown();

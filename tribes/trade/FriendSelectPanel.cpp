@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiJson.h"
 #include "tribes/friends/FriendPanel.h"
 #include "tribes/friends/FriendPanelItem.h"
 #include "tribes/trade/ActDialogue.h"
@@ -37,47 +38,20 @@ void FriendSelectPanel::Refresh(const std::any& data) {
   }
 }
 
-namespace {
-
-void ReadColor(const nlohmann::json& s, const char* key, engine::Color& c) {
-  std::string hex;
-  uibind::Read(s, key, hex);
-  if (!hex.empty()) c = engine::Color::FromHex(hex);
-}
-
-}  // namespace
-
 engine::Color RelationLook::BandColor(int value) const {
-  switch (FriendPanel::BandOf(value)) {
-    case RelationBand::love:
-      return love;
-    case RelationBand::good:
-      return good;
-    case RelationBand::normal:
-      return normal;
-    case RelationBand::danger:
-      return danger;
-    case RelationBand::hate:
-      break;
-  }
-  return hate;
+  return FriendPanel::BandColor(value, hate, danger, normal, good, love);
 }
 
 std::string RelationLook::Sprite(const std::string& mark) const {
-  if (mark == "hate") return hateSprite;
-  if (mark == "love") return loveSprite;
-  if (mark == "brother") return brotherSprite;
-  if (mark == "father") return fatherSprite;
-  if (mark == "overcome") return overcomeSprite;
-  return "";
+  return FriendPanel::MarkSprite(mark, hateSprite, loveSprite, brotherSprite, fatherSprite, overcomeSprite);
 }
 
 void FriendSelectIcon::Configure(const nlohmann::json& s) {
-  ReadColor(s, "hate", look.hate);
-  ReadColor(s, "danger", look.danger);
-  ReadColor(s, "normal", look.normal);
-  ReadColor(s, "good", look.good);
-  ReadColor(s, "love", look.love);
+  look.hate = engine::uijson::ReadColor(s, "hate", look.hate);
+  look.danger = engine::uijson::ReadColor(s, "danger", look.danger);
+  look.normal = engine::uijson::ReadColor(s, "normal", look.normal);
+  look.good = engine::uijson::ReadColor(s, "good", look.good);
+  look.love = engine::uijson::ReadColor(s, "love", look.love);
   uibind::Read(s, "hateSprite", look.hateSprite);
   uibind::Read(s, "loveSprite", look.loveSprite);
   uibind::Read(s, "brotherSprite", look.brotherSprite);
