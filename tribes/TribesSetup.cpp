@@ -14,6 +14,7 @@
 #include "tribes/ai/AiDataCenter.h"
 #include "tribes/ai/EnemyAI.h"
 #include "tribes/ai/EnemyAiInteraction.h"
+#include "tribes/ai/GoapHandlers.h"
 #include "tribes/chat/ChatPanel.h"
 #include "flow/hud/HudHooks.h"
 #include "tribes/friends/AlliancePanel.h"
@@ -25,6 +26,7 @@
 #include "tribes/friends/GivePanel.h"
 #include "tribes/interact/InteractBox.h"
 #include "tribes/interact/InteractBoxItem.h"
+#include "tribes/trade/TradeSetup.h"
 
 namespace tribes {
 
@@ -68,6 +70,15 @@ void RegisterTribesComponents() {
   engine::ComponentRegistry::Register<BreakPanel>("BreakPanel");
   engine::ComponentRegistry::Register<InteractBox>("InteractBox");
   engine::ComponentRegistry::Register<InteractBoxItem>("InteractBoxItem");
+  tradepanels::RegisterComponents();
+  tradepanels::RegisterDeveloperPanels();
+  // The goal planner's trial pieces, for a developer scene that carries them.
+  engine::ComponentRegistry::Register<GoapActionBase>("GoapActionBase");
+  engine::ComponentRegistry::Register<GoapMonoBase>("GoapMonoBase");
+  engine::ComponentRegistry::Register<GoapMonoHandler>("GoapMonoHandler");
+  engine::ComponentRegistry::Register<GoapActionHandler>("GoapActionHandler");
+  engine::ComponentRegistry::Register<DealGoap>("DealGoap");
+  engine::ComponentRegistry::Register<BehaviorAgent>("BehaviorAgent");
 }
 
 void InstallInteractBox() {

@@ -3,15 +3,23 @@
 // runs the tribes' share of the weekly round (the relations' drift, the action points, the
 // computer tribes' diplomacy), lets hits wear relations down, and marks a tribe dead with its
 // last totem, which may end the game. The acts themselves are chosen by the other tribes' code
-// above (RelationHooks).
+// above (RelationHooks). Also the diplomatic mission lines of an earlier design, which no game
+// path reaches (MissionLines.cpp).
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/goods/SingleReward.h"
+#include "core/relations/InteractResultData.h"
+#include "engine/serial/Saved.h"
+
 class BookData;
+class EnemyEventLineData;
 class HeroData;
 class PartyData;
 class RelationshipData;
+class SoilderHouseData;
+class TradeData;
 class WeaponData;
 
 class EnemyManager {
@@ -63,4 +71,62 @@ class EnemyManager {
   // Fewer than two tribes (the wild party not counted) holding totems ends the game, the one
   // left (the first in totem order) winning, or no one.
   static void CheckGameEnd();
+
+  // ---- Diplomatic mission lines (MissionLines.cpp). A second design of diplomacy that no game
+  // path reaches: the trade, gift and other diplomacy panels send lines, nothing resolves them
+  // by itself. A line sent in the week of the game's date is stored in the state, counted as the
+  // player event "interaction" with the act's name, and takes Util::GetTribeBetweenWeek rounds.
+  static void GoToImport(const std::string& hostId, const std::string& clientId, const std::string& heroId,
+                         std::shared_ptr<TradeData> d);
+  static void GoToOutport(const std::string& hostId, const std::string& clientId, const std::string& heroId,
+                          std::shared_ptr<TradeData> d);
+  static void GoToAlliance(const std::string& hostId, const std::string& clientId, const std::string& heroId);
+  static void GoToGiving(const std::string& hostId, const std::string& clientId, const std::string& heroId,
+                         engine::serial::List<SingleReward> d);
+  static void GoToBroken(const std::string& hostId, const std::string& clientId, const std::string& heroId);
+  static void GoToHelp(const std::string& hostId, const std::string& clientId, const std::string& heroId);
+  static void GoToAlienate(const std::string& hostId, const std::string& clientId, const std::string& heroId,
+                           const std::string& otherEnemyId);
+  static void GoToPlunder(const std::string& hostId, const std::string& clientId, const std::string& hero1,
+                          const std::string& hero2, const std::string& hero3);
+  static void GoToFavorBoth(const std::string& hostId, const std::string& clientId, const std::string& heroId,
+                            const std::string& otherEnemyId);
+  static void GoToSurrender(const std::string& hostId, const std::string& clientId, const std::string& heroId);
+  // The barracks is not recorded on the line.
+  static void GoToHold(const std::string& hostId, const std::string& clientId,
+                       const std::shared_ptr<SoilderHouseData>& house);
+  // Does nothing.
+  static void GoToBorrow(const std::string& hostId, const std::string& client);
+
+  // Stores the line in the state.
+  static void AddInteractEvent(std::shared_ptr<EnemyEventLineData> line);
+  // The first stored line with that id (ids can repeat: the first wins); none when there is none.
+  static std::shared_ptr<EnemyEventLineData> GetEnemyEventDataByLineId(const std::string& lineId);
+  // An attack line of 15 rounds, not stored.
+  static std::shared_ptr<EnemyEventLineData> ConstructAttackLine(const std::string& host, const std::string& client);
+  // The line arrives: its act takes effect, the stored line of its id is marked done, and the
+  // result says whether the act succeeded and what to tell.
+  static InteractResultData InteractReach(const EnemyEventLineData& line);
+  // A line sent to the player: its dialogue, then (trade offers) the goods-list panel.
+  static void DealMeEvent(const std::shared_ptr<EnemyEventLineData>& line);
+  // A help line: marked done, nothing else.
+  static void Help(const EnemyEventLineData& line);
+  // The pair's relation, as GameManager::GetRelationship.
+  static std::shared_ptr<RelationshipData> GetRelationInEnemy(const std::string& host, const std::string& client);
+  // The relation's state flags: allies; nothing; `beOvercome` only; `isOvercome` only.
+  static void SetRelationStateBrother(RelationshipData& r);
+  static void SetRelationStateIdle(RelationshipData& r);
+  static void SetRelationStateFather(RelationshipData& r);
+  static void SetRelationStateSon(RelationshipData& r);
+  // Parts of the design never written: they do nothing.
+  static void HandleLinePassRound() {}
+  static void EndALine() {}
+  static void EndAEnemyBetweenLine() {}
+  static void ClearEnemyEventLineGarbage() {}
+  static void EnemyGetReward() {}
+  static void FindNewEnemy() {}
+
+ private:
+  static void DealImportMe(const std::shared_ptr<EnemyEventLineData>& line);
+  static void DealOutportMe(const std::shared_ptr<EnemyEventLineData>& line);
 };

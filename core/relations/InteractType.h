@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <iterator>
 
 #include "engine/serial/Saved.h"
 
@@ -22,3 +23,13 @@ enum class InteractType : int {
   Hold = 12,
 };
 KIVA_SAVED_ENUM(InteractType)
+
+// The member name ("Import", "Giving", ...): the type's part of a mission line's id, of its
+// dialogue file's name and of the "interaction" player event; "" for a number that names none.
+inline std::string InteractTypeName(InteractType t) {
+  static constexpr const char* kNames[] = {"Attack",  "Import",   "Outport",  "Giving",    "Alliance",
+                                           "Broken",  "Help",     "Release",  "Plunder",   "Alienate",
+                                           "FavorBoth", "Surrender", "Hold"};
+  const int i = static_cast<int>(t);
+  return i >= 0 && i < static_cast<int>(std::size(kNames)) ? kNames[i] : "";
+}

@@ -92,6 +92,13 @@ class PartyData {
   // The first date on which the computer tribes act: year 2, month 3, week 1.
   static GameTime FirstActDate() { return GameTime(2, 3, 1, 0); }
 
+  // Helpers of the mission lines' design (MissionLines.cpp): the action points full again, the
+  // choice whether to act, and whether a stored line goes from `hostId` to `clientId`.
+  void RecoverActiceValue() { ActiveValue = 100; }
+  // The earlier name of NeedDoIdle.
+  bool NeedDo(const RelationshipData& r, const std::string& host) const { return NeedDoIdle(r, host); }
+  bool IsContainEventBetweenTwoParty(const std::string& hostId, const std::string& clientId) const;
+
   template <class V>
   void Members(V& v) {
     v("PartyId", PartyId);

@@ -1,7 +1,8 @@
 #pragma once
 // The records of the old battle mode and of the hero story (experiences, notes, chats,
 // relations). No game path makes them; only CardSkillData can reach a save, through the
-// tribe's card list, which nothing fills. Each constructor makes an empty record, except
+// tribe's card list, which nothing fills (LineupData and SimpleHeroData have a saved shape too,
+// for the abandoned camp records that hold them). Each constructor makes an empty record, except
 // GoAttackData's, which names the two places.
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 #include "core/goods/SingleReward.h"
 #include "core/relations/CardSkillData.h"
 #include "core/rules/HeroType.h"
+#include "core/state/RuleEnumNames.h"
 #include "core/state/GameTime.h"
 #include "military/troop/BattleRecords.h"
 
@@ -19,13 +21,27 @@ class SoilderHouseData;
 
 class LineupData {
  public:
+  KIVA_SAVED(LineupData);
   int lineIndex = 0;
   std::string line1, line2, line3, line4, line5;
   std::vector<std::shared_ptr<CardSkillData>> cards;
+
+  // Saved inside the abandoned camp records.
+  template <class V>
+  void Members(V& v) {
+    v("lineIndex", lineIndex);
+    v("line1", line1);
+    v("line2", line2);
+    v("line3", line3);
+    v("line4", line4);
+    v("line5", line5);
+    v("cards", cards);
+  }
 };
 
 class SimpleHeroData {
  public:
+  KIVA_SAVED(SimpleHeroData);
   std::string spId;
   std::string id;
   int lv = 0;
@@ -35,6 +51,20 @@ class SimpleHeroData {
   std::string localEnemy;
   std::string localMid;
   std::string localPlace;
+
+  // Saved inside the abandoned camp records.
+  template <class V>
+  void Members(V& v) {
+    v("spId", spId);
+    v("id", id);
+    v("lv", lv);
+    v("hp", hp);
+    v("maxHp", maxHp);
+    v("type", type);
+    v("localEnemy", localEnemy);
+    v("localMid", localMid);
+    v("localPlace", localPlace);
+  }
 };
 
 class SoilderBook {

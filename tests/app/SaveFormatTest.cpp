@@ -5,6 +5,7 @@
 #include <set>
 
 #include "core/services/Util.h"
+#include "tests/support/SaveBytes.h"
 #include "tests/support/SaveFixture.h"
 #include "tribes/SavedClasses.h"
 
@@ -13,21 +14,8 @@ using namespace savefixture;
 
 namespace {
 
-template <class T>
-std::vector<std::uint8_t> Bytes(const T& root) {
-  std::vector<std::uint8_t> out;
-  serial::Error err;
-  EXPECT_TRUE(serial::Write(root, out, &err)) << err.What();
-  return out;
-}
-
-template <class T>
-T ReadBack(const std::vector<std::uint8_t>& bytes) {
-  T out{};
-  serial::Error err;
-  EXPECT_TRUE(serial::Read(std::span<const std::uint8_t>(bytes), "test", out, &err)) << err.What();
-  return out;
-}
+using savebytes::Bytes;
+using savebytes::ReadBack;
 
 class SaveFormat : public ::testing::Test {
  protected:

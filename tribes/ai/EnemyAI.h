@@ -49,6 +49,8 @@ class EnemyAI {
   static int ActiveLeft(int mid);
 
   static void AddLog(const std::string& text);
+  // Meant to hand the computer tribes their heroes; never written.
+  static void ConfigHero() {}
   static const OrderedMap<int, Record>& AiOriginPlacementData() { return _aiOriginPlacementData; }
   // Files a layout record as the map start does (tools and tests that build a game by hand).
   static void SetOriginPlacementData(const Record& record);

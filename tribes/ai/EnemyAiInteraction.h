@@ -3,12 +3,16 @@
 // in its area, a raid on the player's nearest totem and the tutorial's scripted attack. Every
 // command picks barracks nearest first and uses the barracks' own dispatch. Also the acts of
 // the tribes' weekly diplomacy (gift, break, raid), chosen from a score.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/relations/InteractType.h"
 #include "core/state/OrderedMap.h"
 
+class AChatData;
+class GameDailyEventData;
 class MapItemData;
 class SoilderHouseData;
 struct Dot;
@@ -64,6 +68,27 @@ class EnemyAiInteraction {
   static void BuildBreak(const std::string& host, const std::string& client);
   // The raid: PartyPlunderCommand on the player; nothing between two computer tribes.
   static void BuildSmallAttackEvent(const std::string& host, const std::string& client);
+  // A report entry of a computer tribe's act towards the player, dated this week, no choice to
+  // answer. Its id draws the last random number of the act.
+  static std::shared_ptr<GameDailyEventData> ActEntry(const std::string& idPrefix, const std::string& host,
+                                                      const std::string& client, const std::string& title,
+                                                      const std::string& content, InteractType type);
+
+  // ---- Acts of an earlier diplomacy that nothing calls (AiUnusedActs.cpp).
+  // An attack order against the player (PartyAttackCommand); nothing for another client.
+  static void BuildAAttackEvent(const std::string& host, const std::string& client);
+  // A report entry asking the player for an alliance, answered yes or no; nothing for another
+  // client.
+  static void BuildAllianceEvent(const std::string& host, const std::string& client);
+  // A one-line dialogue of the tribe `enemyId`: a line of the file picked at random among those
+  // asking in the friendship band `friendValue` for the character `charactor`; the line's text is
+  // empty when the file has none. `OnFinish` runs when it ends.
+  static std::shared_ptr<AChatData> ConstructChat(const std::string& chatFileName, int friendValue, int charactor,
+                                                  const std::string& enemyId, std::function<void()> OnFinish);
+  static void BuildFavorBoth() {}
+  static void BuildImport() {}
+  static void BuildOutPort() {}
+  static void BuildAlienate() {}
 
   static void AddLog(const std::string& text);
   static void Log(const std::string& text);

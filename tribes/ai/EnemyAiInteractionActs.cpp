@@ -43,11 +43,16 @@ Act ChooseAct(int value, bool allied) {
 
 bool IsPlayer(const std::string& partyId) { return partyId == GameManager::PlayerPartyId(); }
 
-// A report entry of a computer tribe's act towards the player, dated this week. Its id draws
-// the last random number of the act.
-std::shared_ptr<GameDailyEventData> ActEntry(const std::string& idPrefix, const std::string& host,
-                                             const std::string& client, const std::string& title,
-                                             const std::string& content, InteractType type) {
+std::string NameOf(const std::string& partyId) {
+  auto party = EnemyManager::FindParty(partyId);
+  return party ? party->Name() : partyId;
+}
+
+}  // namespace
+
+std::shared_ptr<GameDailyEventData> EnemyAiInteraction::ActEntry(const std::string& idPrefix, const std::string& host,
+                                                                 const std::string& client, const std::string& title,
+                                                                 const std::string& content, InteractType type) {
   auto d = GameEventManager::NewDailyData(GameManager::pdata->gameTime);
   d->id = idPrefix + host + client + std::to_string(engine::Random::Range(0, 1000));
   d->content = content;
@@ -64,13 +69,6 @@ std::shared_ptr<GameDailyEventData> ActEntry(const std::string& idPrefix, const 
   d->interactionEvent->clientPartyId = client;
   return d;
 }
-
-std::string NameOf(const std::string& partyId) {
-  auto party = EnemyManager::FindParty(partyId);
-  return party ? party->Name() : partyId;
-}
-
-}  // namespace
 
 void EnemyAiInteraction::DoOneEvent(const std::string& host, const std::string& client, int value) {
   if (!GameManager::pdata) return;

@@ -30,7 +30,8 @@ std::string FriendPanel::BandMark(int value) {
   }
 }
 
-engine::Color FriendPanel::GetValueColor(int value) const {
+engine::Color FriendPanel::BandColor(int value, const engine::Color& hate, const engine::Color& danger,
+                                     const engine::Color& normal, const engine::Color& good, const engine::Color& love) {
   switch (BandOf(value)) {
     case RelationBand::love:
       return love;
@@ -46,13 +47,21 @@ engine::Color FriendPanel::GetValueColor(int value) const {
   return hate;
 }
 
-std::string FriendPanel::GetSprite(const std::string& mark) const {
+std::string FriendPanel::MarkSprite(const std::string& mark, const std::string& hateSprite,
+                                    const std::string& loveSprite, const std::string& brotherSprite,
+                                    const std::string& fatherSprite, const std::string& overcomeSprite) {
   if (mark == "hate") return hateSprite;
   if (mark == "love") return loveSprite;
   if (mark == "brother") return brotherSprite;
   if (mark == "father") return fatherSprite;
   if (mark == "overcome") return overcomeSprite;
   return "";
+}
+
+engine::Color FriendPanel::GetValueColor(int value) const { return BandColor(value, hate, danger, normal, good, love); }
+
+std::string FriendPanel::GetSprite(const std::string& mark) const {
+  return MarkSprite(mark, hateSprite, loveSprite, brotherSprite, fatherSprite, overcomeSprite);
 }
 
 void FriendPanel::Configure(const nlohmann::json& s) {

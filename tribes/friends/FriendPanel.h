@@ -40,6 +40,14 @@ class FriendPanel : public PanelBase {
   // The mark a band sets by itself: "love", "hate" or none.
   static std::string BandMark(int value);
 
+  // The band colour of a value among five given colours, and the picture of a mark among five
+  // given pictures: the one rule for the relation screen and for any cell that tints like it.
+  static engine::Color BandColor(int value, const engine::Color& hate, const engine::Color& danger,
+                                 const engine::Color& normal, const engine::Color& good, const engine::Color& love);
+  static std::string MarkSprite(const std::string& mark, const std::string& hateSprite, const std::string& loveSprite,
+                                const std::string& brotherSprite, const std::string& fatherSprite,
+                                const std::string& overcomeSprite);
+
   engine::Color GetValueColor(int value) const;
   // The picture of a state mark ("hate", "love", "brother", "father", "overcome"); none for any
   // other name.

@@ -100,4 +100,21 @@ TEST_F(ShippedDialogues, TheDiplomacyBuildersFindTheirLines) {
   }
 }
 
+TEST_F(ShippedDialogues, EveryMissionLineThatTalksToThePlayerHasItsDialogue) {
+  // The acts whose arrival plays "enemyChat/" + the act's name, and the envoy's send-off.
+  for (const char* act : {"Import", "Outport", "Giving", "Alienate", "Broken", "Plunder", "FavorBoth"}) {
+    auto chat = DataConstructor::GetChat(std::string("enemyChat/") + act);
+    ASSERT_NE(chat, nullptr) << act;
+    EXPECT_FALSE(chat->data.empty()) << act;
+  }
+  auto sendOff = DataConstructor::GetChat("inter12");
+  ASSERT_NE(sendOff, nullptr);
+  EXPECT_FALSE(sendOff->data.empty());
+  // A gift's own dialogue is not the player's gift file of the same name in other letters.
+  auto gift = DataConstructor::GetChat("enemyChat/Giving");
+  auto playersGift = DataConstructor::GetEnemyInteractionChat("giving");
+  ASSERT_TRUE(gift && playersGift);
+  EXPECT_NE(IdsOf(*gift), IdsOf(*playersGift));
+}
+
 }  // namespace
