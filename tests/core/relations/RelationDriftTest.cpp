@@ -159,40 +159,57 @@ TEST_F(RelationRound, TheTutorialMakesNoActs) {
 // tribe in the tribes' order and per other tribe the roll of whether to act.
 TEST_F(RelationRound, TheRoundDrawsItsRandomNumbersInTheGamesOrder) {
   GameManager::pdata->Parties.RemoveAt(4);  // Party3
-  auto toPlayer = Relation("Party1", "Player", 50);
+  auto toPlayer = Relation("Party1", "Player", 10);
   auto wild = Relation("Party1", "Wild", 50);
   auto between = Relation("Party2", "Party1", 10);
-  engine::Random::Seed(12345);
-  const int drift1 = engine::Random::Range(-1, 1);
-  const int drift2 = engine::Random::Range(-1, 1);
-  std::vector<std::string> expected;
+  auto party2ToPlayer = Relation("Party2", "Player", 80);
   struct Pair {
     const char* host;
     const char* client;
     std::shared_ptr<RelationshipData> r;
-    int character;
+    int character;  // the client's
   };
-  const int f1 = 50 + drift1, f2 = 10 + drift2;
   // Party1 (character 20) towards the player (50) and Party2 (80); Party2 towards the player
-  // and Party1 (20).
-  for (Pair p : {Pair{"Party1", "Player", toPlayer, 50}, Pair{"Party1", "Party2", between, 80},
-                 Pair{"Party2", "Player", nullptr, 50}, Pair{"Party2", "Party1", between, 20}}) {
-    const int f = p.r == toPlayer ? f1 : (p.r ? f2 : 80);
-    if (PartyData::IdleChance(f, p.character) > static_cast<float>(engine::Random::Range(0, 100))) {
-      const int v = std::string(p.client) == "Player" ? 100 : p.character;
-      expected.push_back(std::string(p.host) + ">" + p.client + ":" + std::to_string(PartyData::DoValue(f, v)));
+  // and Party1. The wild party makes no choices.
+  const Pair pairs[] = {{"Party1", "Player", toPlayer, 50},
+                        {"Party1", "Party2", between, 80},
+                        {"Party2", "Player", party2ToPlayer, 50},
+                        {"Party2", "Party1", between, 20}};
+  int seedsWithActs = 0;
+  for (unsigned seed = 1; seed <= 40; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    acts.clear();
+    toPlayer->friendValue(10);
+    between->friendValue(10);
+    party2ToPlayer->friendValue(80);
+    // The expected draws, by hand: a drift per pair in the relations' order (the wild party's
+    // skipped), then per computer tribe and other tribe the roll of whether to act.
+    engine::Random::Seed(seed);
+    const int f1 = 10 + engine::Random::Range(-1, 1);
+    const int f2 = 10 + engine::Random::Range(-1, 1);
+    const int f3 = 80 + engine::Random::Range(-1, 1);
+    std::vector<std::string> expected;
+    for (const Pair& p : pairs) {
+      const int f = p.r == toPlayer ? f1 : (p.r == between ? f2 : f3);
+      if (PartyData::IdleChance(f, p.character) > static_cast<float>(engine::Random::Range(0, 100))) {
+        const int v = std::string(p.client) == "Player" ? 100 : p.character;
+        expected.push_back(std::string(p.host) + ">" + p.client + ":" + std::to_string(PartyData::DoValue(f, v)));
+      }
     }
-  }
-  const int after = engine::Random::Range(0, 1000000);
+    const int after = engine::Random::Range(0, 1000000);
 
-  engine::Random::Seed(12345);
-  EnemyManager::PassOneRound(1);
-  EXPECT_EQ(toPlayer->friendValue(), f1);
-  EXPECT_EQ(between->friendValue(), f2);
-  EXPECT_EQ(wild->friendValue(), 50);
-  EXPECT_EQ(acts, expected);
-  // Nothing more was drawn.
-  EXPECT_EQ(engine::Random::Range(0, 1000000), after);
+    engine::Random::Seed(seed);
+    EnemyManager::PassOneRound(1);
+    EXPECT_EQ(toPlayer->friendValue(), f1);
+    EXPECT_EQ(between->friendValue(), f2);
+    EXPECT_EQ(party2ToPlayer->friendValue(), f3);
+    EXPECT_EQ(wild->friendValue(), 50);
+    EXPECT_EQ(acts, expected);
+    // Nothing more was drawn.
+    EXPECT_EQ(engine::Random::Range(0, 1000000), after);
+    seedsWithActs += expected.empty() ? 0 : 1;
+  }
+  EXPECT_GT(seedsWithActs, 5);
 }
 
 TEST_F(RelationRound, TheScoreBendsTheRelationByTheOtherTribesCharacter) {
