@@ -10,13 +10,10 @@
 #include "core/ui/CoreUiComponents.h"
 #include "economy/EconomyKinds.h"
 #include "core/services/DevTools.h"
+#include "editor/DeveloperTools.h"
 #include "editor/EditorScene.h"
-#include "editor/dev/DevScenes.h"
 #include "editor/dev/CheatLister.h"
-#include "editor/bigmap/BigMapScene.h"
-#include "editor/testscenes/TestScenes.h"
 #include "editor/GameMapEditor.h"
-#include "editor/area/AreaScenes.h"
 #include "economy/EconomySetup.h"
 #include "economy/RecordClasses.h"
 #include "economy/house/HouseHooks.h"
@@ -103,12 +100,7 @@ void SetUpGame() {
   tribes::RegisterTribesComponents();
   tribes::InstallInteractBox();
   editorscene::RegisterEditorComponents();
-  devscenes::RegisterDevComponents();
-  devscenes::RegisterDevScenes();
-  areascene::RegisterAreaComponents();
-  areascene::RegisterAreaScenes();
-  bigmapscene::RegisterBigMapScene();
-  testscenes::RegisterTestScenes();
+  developertools::RegisterScenes();
   ScheduleDevStart();
 }
 

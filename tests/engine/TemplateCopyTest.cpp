@@ -16,6 +16,7 @@
 
 #include "core/ui/CoreUiComponents.h"
 #include "economy/EconomySetup.h"
+#include "editor/DeveloperTools.h"
 #include "editor/EditorScene.h"
 #include "engine/DevLog.h"
 #include "engine/EngineSetup.h"
@@ -197,6 +198,7 @@ TEST_F(TemplateCopyTest, EveryShippedTemplateCopiesAlikeFromItsPreparedFormAndFr
   military::RegisterMilitaryComponents();
   tribes::RegisterTribesComponents();
   editorscene::RegisterEditorComponents();
+  developertools::RegisterComponents();
   Resources::SetRoot(KIVA_RESOURCES_DIR);
   const auto paths = shippedTemplates();
   ASSERT_GT(paths.size(), 100u);
