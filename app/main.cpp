@@ -85,9 +85,6 @@ Script lines (blank lines and # comments are ignored):
   expect-props winter|plain     every scenery prop shows its winter picture (or none does)
   expect-minimap X Y TRIBE      the minimap icon of the totem on X,Y has that tribe's colour
   expect-minimap-icons N        the minimap shows N icons
-  troop-bar X Y SOLDIERS MAX STATE [+BUFF|-DEBUFF ...]
-                                a troop bar over tile X,Y led by the player's first hero; STATE
-                                idle, acted or enemy; buff and debuff icons by id
   spawn-troop TYPE X Y SOLDIERS PARTY
                                 a new troop of TYPE (infantry, bowman, ...) with SOLDIERS for
                                 tribe PARTY (Player, Party1, ...) on the free tile X,Y, led by

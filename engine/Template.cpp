@@ -321,9 +321,7 @@ GameObject* Templates::Clone(const GameObject* original, GameObject* parent) {
   if (!original) return nullptr;
   if (!original->sourceNode()) {
     GameObject* obj = GameObject::Create(original->name, parent);
-    obj->localPosition = original->localPosition;
-    obj->localScale = original->localScale;
-    obj->mirror = original->mirror;
+    copyPlacement(obj, original);
     obj->SetActive(original->activeSelf());
     return obj;
   }

@@ -26,8 +26,12 @@ using engine::Input;
 namespace {
 
 // Where a tile's picture stands at depth z.
-engine::Vec3 TileAt(Dot t, float z) { return {(t.Y - t.X) * 2.0f, static_cast<float>(t.X + t.Y), z}; }
-float TileDepth(Dot t) { return (t.X + t.Y) * 0.1f; }
+engine::Vec3 TileAt(Dot t, float z) {
+  engine::Vec3 at = Dot::GetWorldPosByDot(t, false);
+  at.z = z;
+  return at;
+}
+float TileDepth(Dot t) { return t.WorldPosition().z; }
 
 engine::PolygonCollider2D* PreviewCollider(engine::GameObject* preview) {
   return preview ? preview->GetComponentInChildren<engine::PolygonCollider2D>(true) : nullptr;

@@ -112,7 +112,8 @@ void LayerTool<Record>::RefreshGo() {
   HideAll();
   for (const Record& rec : data) {
     const Dot t = layerfile::TileOf(rec);
-    const engine::Vec3 at{(t.Y - t.X) * 2.0f, static_cast<float>(t.X + t.Y), ViewZ(rec)};
+    engine::Vec3 at = Dot::GetWorldPosByDot(t, false);
+    at.z = ViewZ(rec);
     engine::GameObject* view = nullptr;
     for (const engine::ObjectRef& r : pool)
       if (engine::GameObject* v = r.get(); v && !v->activeSelf()) {

@@ -175,7 +175,7 @@ void MapEditor::MakeView(const MapBuildingData& entry) {
   if (!prefab) return;  // the loader has said which template is missing
   engine::GameObject* view = engine::Templates::Instantiate(prefab, nullptr);
   const Dot t = entry.TilePosition;
-  view->SetPosition({(t.Y - t.X) * 2.0f, static_cast<float>(t.X + t.Y), (t.X + t.Y) * 0.1f});
+  view->SetPosition(t.WorldPosition());
   // The game's overlays over a building (timers, hit points) have nothing to show here.
   for (engine::Canvas* overlay : view->GetComponentsInChildren<engine::Canvas>(true))
     if (overlay->mode == engine::Canvas::Mode::World) overlay->gameObject()->SetActive(false);

@@ -1,7 +1,7 @@
 #pragma once
-// The brush editor's layer files: comma-separated text, one record per line. They are read
-// line by line ("\r", "\n" and "\r\n" each end a line) and written whole, the records joined
-// by "\r" with no line end after the last.
+// The brush editor's layer files: comma-separated text, one record per line, read and written
+// as the first map editor's files are (editor/area/AreaTextFile), the records joined by "\r"
+// with no line end after the last.
 #include <filesystem>
 #include <optional>
 #include <string>

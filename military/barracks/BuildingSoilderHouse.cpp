@@ -96,8 +96,8 @@ void BuildingSoilderHouse::CancelGoSoilder(const std::string& honlyid) {
   if (auto s = std::dynamic_pointer_cast<SoilderItemData>(troop); s && s->DelegateType != SoilderDelegateType::Null) return;
   preSoilderMid_ = 0;
   if (auto hero = GameManager::GetHero(honlyid)) hero->Release();
-  MapItem* view = PreSoilder && PreSoilder->data && PreSoilder->data->Mid == mid ? PreSoilder : MapManager::GetItem(mid);
-  if (view) view->Clear();
+  // The view is looked up by the troop's id: the one kept at the send-out may have gone since.
+  if (MapItem* view = MapManager::GetItem(mid)) view->Clear();
   PreSoilder = nullptr;
   GameManager::CrashMovement(mid);
   auto house = SoilderHouseItemData();

@@ -100,7 +100,6 @@ void SoilderHouseDotPerformance::Refresh(const SoilderHouseDotData* d) {
   if (!model) return;
   engine::GameObject* copy = engine::Templates::Clone(model->gameObject(), gameObject());
   if (!copy) return;
-  copy->localPosition = model->gameObject()->localPosition;
   copy->SetActive(true);
   ins = engine::ObjectRef(copy);
   if (auto* typePart = copy->GetComponent<SoilderHouseDotTypePerformance>()) typePart->Refresh(*d);

@@ -28,7 +28,8 @@
 namespace tradepanels {
 namespace {
 
-// A dialog opened from its template by name, as UIManager::ShowPanel opens one by id.
+// A dialog without an id of its own, opened from its template by name as UIManager::ShowPanel
+// opens one by id.
 bool OpenTemplate(const std::string& name, const std::any& data, std::string& error) {
   engine::GameObject* go = UIManager::CreateScreen("PanelPrefabs/" + name);
   auto* panel = go ? go->GetComponent<PanelBase>() : nullptr;
@@ -42,7 +43,9 @@ bool OpenTemplate(const std::string& name, const std::any& data, std::string& er
 }
 
 bool Open(PanelName name, const std::any& data, std::string& error) {
-  return OpenTemplate(std::string(PanelNameText(name)), data, error);
+  if (UIManager::ShowPanel(name, data, false)) return true;
+  error = "the dialog template " + std::string(PanelNameText(name)) + " is missing or carries no dialog";
+  return false;
 }
 
 // The tribe named on the driver's line, other than the player's.
